@@ -34,7 +34,7 @@ TEST(DialogOptionPm, IsTheSameLineWhateverItsTagsButNotForAnotherGuest)
 
 TEST(NpcState, CountsOnlyTagsThatOptionAndReactionShare)
 {
-    StandingGuest guest({});
+    StandingGuest guest(GuestPm{});
     const auto reaction = Line({Tag::CountGreeting, Tag::MentionNeeds});
 
     guest.UpdateCounters(reaction);
