@@ -1,0 +1,66 @@
+#pragma once
+
+#include "base/Event.h"
+
+#include <map>
+#include <string>
+
+namespace Engine
+{
+
+class World;
+
+enum class LoadMode
+{
+    Replace, ///< First destroys everything that is not kept across scenes.
+    Add
+};
+
+enum class SceneLoadState
+{
+    Pending,
+    Loaded,
+    Failed
+};
+
+/// The service that knows the game's scenes by name and loads them between frames.
+class Scenes
+{
+public:
+    /// Makes a scene's entities and wires their components. Their creation calls follow when it has returned.
+    using SetUp = std::function<void(World&)>;
+
+    explicit Scenes(World& world);
+
+    void Define(const std::string& name, SetUp setUp) { _setUps[name] = std::move(setUp); }
+    [[nodiscard]] bool IsDefined(const std::string& name) const { return _setUps.contains(name); }
+
+    /// Loads at the end of the frame. An unknown name, or a set-up that throws, logs an error and fails.
+    std::shared_ptr<const SceneLoadState> Load(std::string name, LoadMode mode = LoadMode::Replace);
+
+    /// The scene of the last replacing load, then those that were added to it.
+    [[nodiscard]] const std::vector<std::string>& LoadedNames() const { return _loaded; }
+    [[nodiscard]] bool IsLoaded(const std::string& name) const;
+
+    /// Raised after a scene's creation calls and before its start calls.
+    Base::Event<const std::string&, LoadMode> Loaded;
+
+private:
+    struct Request
+    {
+        std::string name;
+        LoadMode mode;
+        std::shared_ptr<SceneLoadState> state;
+    };
+
+    void LoadRequested();
+    bool LoadNow(const std::string& name, LoadMode mode);
+
+    World& _world;
+    std::map<std::string, SetUp> _setUps;
+    std::vector<Request> _requests;
+    std::vector<std::string> _loaded;
+    Base::Subscription _onSceneLoads;
+};
+
+} // namespace Engine

@@ -1,0 +1,176 @@
+#include "base/Errors.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Tween.h"
+#include "engine/scene/World.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+using Base::Routine;
+using testing::ElementsAre;
+
+namespace
+{
+
+/// Writes each call that it gets into a shared trace.
+class Probe : public Component
+{
+public:
+    explicit Probe(std::string& trace) : _trace(trace) {}
+
+private:
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override { Note("update"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void Note(const std::string& call) { _trace += GetEntity().Name() + ":" + call + " "; }
+
+    std::string& _trace;
+};
+
+struct Faulty : Component
+{
+    void OnUpdate() override { Handle<Entity>()->SetActive(false); }
+};
+
+Routine Count(int* count)
+{
+    for (;; ++*count)
+        co_await Base::Seconds(0.5);
+}
+
+Routine HideHost(Entity* host, std::string* trace)
+{
+    co_await Base::NextFrame();
+    host->SetActive(false);
+    *trace += "ran on";
+    co_await Base::NextFrame();
+    *trace += ", and on";
+}
+
+class Scene : public testing::Test
+{
+protected:
+    std::string Taken() { return std::exchange(trace, {}); }
+
+    std::string trace;
+    std::vector<std::string> logged;
+    World world;
+    Base::Subscription onLog =
+        world.GetLog().Written.Subscribe([this](const LogEntry& entry) { logged.push_back(entry.text); });
+};
+
+} // namespace
+
+TEST_F(Scene, CreationPrecedesStartsAndDestructionWaitsForTheFrameEnd)
+{
+    const Handle<Entity> a = world.Spawn("a", [&](Entity& entity) {
+        entity.Add<Probe>(trace);
+        entity.AddChild("b").Add<Probe>(trace);
+        entity.AddChild("c").Add<Probe>(trace).GetEntity().SetActive(false);
+    });
+    EXPECT_EQ(Taken(), "a:create b:create a:enable b:enable ");
+    world.Step();
+    EXPECT_EQ(Taken(), "a:start b:start a:update b:update ");
+
+    a->Child("c").SetActive(true);
+    a->Child("b").SetActive(false);
+    EXPECT_EQ(Taken(), "c:create c:enable b:disable ");
+    EXPECT_EQ(world.FindAll<Probe>().size(), 2u);
+
+    const Handle<Probe> child = a->Child("b").Get<Probe>();
+    a->Destroy();
+    EXPECT_TRUE(child);
+    world.Step();
+    EXPECT_EQ(Taken(), "c:start a:update c:update a:disable c:disable a:destroy b:destroy c:destroy ");
+    EXPECT_FALSE(a || child);
+}
+
+TEST_F(Scene, AnExceptionEndsOnlyItsOwnCall)
+{
+    world.Create("a").Add<Faulty>().CallAfter(0, [] { throw Base::UsageError("late"); });
+    world.Create("b").Add<Probe>(trace);
+    world.Step();
+    EXPECT_THAT(trace, testing::EndsWith("b:update "));
+    EXPECT_THAT(logged, ElementsAre(testing::HasSubstr("not set"), "late"));
+}
+
+TEST_F(Scene, RoutinesFollowGameTimeAndEndWithTheirHost)
+{
+    int count = 0;
+    Component& host = world.Create("host").Add<Component>();
+    const RoutineId id = host.StartRoutine(Count(&count));
+    host.SetEnabled(false);
+    world.StepFor(2);
+    EXPECT_EQ(count, 4);
+    world.GetTime().SetScale(0.5f);
+    world.StepFor(2);
+    EXPECT_EQ(count, 6);
+
+    host.StartRoutine(HideHost(&host.GetEntity(), &trace));
+    world.Step();
+    host.GetEntity().SetActive(true);
+    world.StepFor(2);
+    EXPECT_EQ(trace, "ran on");
+    EXPECT_EQ(count, 6);
+    EXPECT_FALSE(host.IsRoutineRunning(id));
+}
+
+TEST_F(Scene, AReplacingLoadKeepsOnlyWhatIsPersistent)
+{
+    Scenes& scenes = world.Get<Scenes>();
+    for (const char* name : {"one", "two", "three"})
+        scenes.Define(name, [&, name](World&) { world.Create(name).Add<Probe>(trace).SetEnabled(false); });
+    const Handle<Entity> kept = world.Create("kept");
+    kept->KeepAcrossScenes();
+
+    scenes.Load("one");
+    scenes.Load("two", LoadMode::Add);
+    const auto unknown = scenes.Load("four");
+    world.Step();
+    EXPECT_EQ(*unknown, SceneLoadState::Failed);
+    EXPECT_THAT(scenes.LoadedNames(), ElementsAre("one", "two"));
+
+    scenes.Load("three");
+    world.Step();
+    EXPECT_EQ(trace, "one:create two:create one:destroy two:destroy three:create ");
+    EXPECT_TRUE(kept);
+}
+
+TEST_F(Scene, ChildrenFollowTheirParentAndKeepTheirPlaceWhenMoved)
+{
+    Entity& parent = world.Create("parent");
+    Entity& child = parent.AddChild("child", {{0, 0, 2}});
+    EXPECT_EQ(child.Position(), Vec3(0, 0, 2));
+    parent.Place({1, 0, 0}, FromEuler({0, 90, 0}));
+    EXPECT_LT(glm::distance(child.Position(), Vec3(3, 0, 0)), 1e-5f);
+
+    EXPECT_THROW(parent.SetParent(&child), Base::UsageError);
+    child.SetParent(nullptr);
+    parent.SetPosition({9, 9, 9});
+    EXPECT_LT(glm::distance(child.Position(), Vec3(3, 0, 0)), 1e-5f);
+}
+
+TEST_F(Scene, ATweenEndsExactlyOnItsTarget)
+{
+    float value = -1;
+    world.Routines().Start(Tween(world.GetTime(), 2, 4, 1, Ease::InOut, [&](float now) { value = now; }));
+    world.StepFor(0.5);
+    EXPECT_NEAR(value, 3, 0.001f);
+    world.StepFor(0.6);
+    EXPECT_EQ(value, 4);
+}
+
+TEST(Angles, YawTurnsRightPitchLooksDownAndBothReadBack)
+{
+    EXPECT_LT(glm::distance(FromEuler({0, 90, 0}) * kForward, kRight), 1e-5f);
+    EXPECT_LT(glm::distance(FromEuler({90, 0, 0}) * kForward, -kUp), 1e-5f);
+    EXPECT_LT(AngleBetween(Facing({1, -1, 0}), FromEuler({45, 90, 0})), 0.01f);
+    for (const Vec3 angles : {Vec3(10, 200, 30), Vec3(330, 45, 350), Vec3(90, 120, 0)})
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(ToEuler(FromEuler(angles))[axis], angles[axis], 0.01f);
+    EXPECT_FLOAT_EQ(AngleBetween(350.0f, 10.0f), 20);
+    EXPECT_NEAR(ToEuler(Slerp(FromEuler({0, 340, 0}), FromEuler({0, 40, 0}), 0.5f)).y, 10, 0.01f);
+}
