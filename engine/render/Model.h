@@ -57,6 +57,7 @@ struct Material
     AlphaMode alphaMode = AlphaMode::Opaque;
     float alphaCutoff = 0.5f;
     bool doubleSided = false;
+    bool skin = false; ///< Light creeps warmly round the form.
 };
 
 /// A shape that a surface can blend towards, as an offset for each vertex.

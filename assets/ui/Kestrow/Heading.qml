@@ -1,0 +1,7 @@
+import QtQuick
+
+Label {
+    size: Theme.title
+    font.weight: Font.Bold
+    font.letterSpacing: -0.015 * size
+}
