@@ -1,12 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Letter case is that of ASCII, whatever the locale: these serve keys and names, not what people read.
-
+/// Texts are UTF-8 throughout. Letter case is that of ASCII, which is all that ids and keys use.
 namespace Base
 {
 
@@ -14,12 +14,20 @@ namespace Base
 [[nodiscard]] std::string ToUpper(std::string_view text);
 [[nodiscard]] bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
-[[nodiscard]] std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+/// Without white space at either end.
+[[nodiscard]] std::string_view Trim(std::string_view text);
+[[nodiscard]] std::string_view WithoutByteOrderMark(std::string_view text);
 
-/// The pieces between separators, empty ones included. They point into `text`.
+/// The parts between the separators, empty ones included. They are views into `text`.
 [[nodiscard]] std::vector<std::string_view> Split(std::string_view text, char separator);
+[[nodiscard]] std::string Join(std::span<const std::string> parts, std::string_view separator);
+[[nodiscard]] std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-/// The number, if the whole text is a decimal one that fits.
+/// The whole text as a decimal 32-bit integer, or none.
 [[nodiscard]] std::optional<int> ParseInt(std::string_view text);
+
+/// What is not well-formed becomes the replacement character, in both directions.
+[[nodiscard]] std::u16string ToUtf16(std::string_view text);
+[[nodiscard]] std::string ToUtf8(std::u16string_view text);
 
 } // namespace Base
