@@ -1,0 +1,85 @@
+#include "engine/navigation/Steering.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine
+{
+namespace
+{
+
+constexpr float kStepDegrees = 4;
+constexpr int kMaxSteps = 33;
+/// How much smaller the swerve on the other side must be before a walker changes sides.
+constexpr int kSideLoyaltySteps = 15;
+/// The gaps that a walker tries to leave, in metres: a polite one first, then what a narrow aisle allows.
+constexpr float kGaps[] = {0.18f, 0.02f};
+/// A polite gap is not worth a sharper turn than this.
+constexpr int kMaxPoliteSteps = 20;
+
+float Cross(Vec2 a, Vec2 b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+float DistanceToLine(Vec2 point, Vec2 start, Vec2 end)
+{
+    const Vec2 along = end - start;
+    const float share = glm::dot(point - start, along) / std::max(glm::dot(along, along), 1e-8f);
+    return glm::distance(point, start + along * std::clamp(share, 0.0f, 1.0f));
+}
+
+float DistanceBetweenLines(Vec2 a, Vec2 b, Vec2 c, Vec2 d)
+{
+    if (Cross(b - a, c - a) * Cross(b - a, d - a) < 0 && Cross(d - c, a - c) * Cross(d - c, b - c) < 0)
+        return 0;
+    return std::min(
+        {DistanceToLine(a, c, d), DistanceToLine(b, c, d), DistanceToLine(c, a, b), DistanceToLine(d, a, b)});
+}
+
+bool Passes(const SteeringRequest& request, Vec2 direction, const Footprint& footprint, float gap)
+{
+    const float seconds = request.lookAhead / request.speed;
+    const Vec2 end = request.position + direction * request.lookAhead - footprint.velocity * seconds;
+    // A walker that is too close already may go anywhere that is no closer.
+    const float needed = std::min(request.radius + footprint.radius + gap,
+                                  DistanceToLine(request.position, footprint.start, footprint.end) - 0.001f);
+    return DistanceBetweenLines(request.position, end, footprint.start, footprint.end) >= needed;
+}
+
+} // namespace
+
+Vec2 Swerved(Vec2 direction, float degrees)
+{
+    const float sine = std::sin(degrees * kRadiansPerDegree);
+    const float cosine = std::cos(degrees * kRadiansPerDegree);
+    return {direction.x * cosine + direction.y * sine, direction.y * cosine - direction.x * sine};
+}
+
+std::optional<float> ChooseSwerve(const SteeringRequest& request, std::span<const Footprint> footprints,
+                                  const std::function<bool(Vec2)>& isWalkable)
+{
+    const float side = request.lastSwerve < 0 ? -1 : 1;
+    const int loyalty = request.lastSwerve == 0 ? 1 : kSideLoyaltySteps;
+    for (const float gap : kGaps)
+    {
+        const auto isFree = [&](float swerve) {
+            const Vec2 direction = Swerved(request.direction, swerve);
+            const auto passes = [&](const Footprint& other) { return Passes(request, direction, other, gap); };
+            return std::ranges::all_of(footprints, passes) && (swerve == 0 || isWalkable(direction));
+        };
+        const int limit = gap == kGaps[0] ? kMaxPoliteSteps : kMaxSteps;
+        for (int step = 0; step <= limit + loyalty; ++step)
+        {
+            const float sameSide = side * kStepDegrees * static_cast<float>(step);
+            const float otherSide = -side * kStepDegrees * static_cast<float>(step - loyalty);
+            if (step <= limit && isFree(sameSide))
+                return sameSide;
+            if (step > loyalty && isFree(otherSide))
+                return otherSide;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace Engine
