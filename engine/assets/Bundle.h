@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/assets/Archive.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/assets/Manifest.h"
+
+namespace Engine
+{
+
+/// One open bundle. An asset is decoded when it is first asked for, and from then on shared.
+class Bundle
+{
+public:
+    /// Throws `AssetError` unless the file is there, with the size and checksum that the manifest gives.
+    Bundle(const std::string& path, const BundleInfo& info);
+
+    /// Null when the bundle has no such asset; letter case does not matter. Throws when the asset is malformed.
+    [[nodiscard]] std::shared_ptr<const void> Find(const std::string& name, const AssetType& type);
+
+    /// Throws `AssetError` unless the bytes are those that the manifest describes.
+    static void Verify(std::string_view bytes, const BundleInfo& info);
+
+private:
+    Archive _archive;
+    std::mutex _mutex;
+    std::map<std::pair<std::string, const AssetType*>, std::shared_ptr<const void>> _decoded;
+};
+
+/// Keeps bundles open, with what has been decoded from them. Worlds that run one after the other can share a shelf,
+/// so that only the first pays for checking and decoding. None of them can tell: loads take the same frames.
+class BundleShelf
+{
+public:
+    /// Opens the file anew if it has changed. Any thread may call this.
+    [[nodiscard]] std::shared_ptr<Bundle> Open(const std::string& path, const BundleInfo& info);
+
+private:
+    struct Kept
+    {
+        std::string stamp;
+        std::shared_ptr<Bundle> bundle;
+    };
+
+    std::mutex _mutex;
+    std::map<std::string, Kept> _byPath;
+};
+
+} // namespace Engine

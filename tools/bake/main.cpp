@@ -1,0 +1,59 @@
+#include "base/Checkout.h"
+#include "base/Json.h"
+#include "tools/bake/AllRecipes.h"
+#include "tools/bake/core/Baker.h"
+#include "tools/bake/core/Sources.h"
+
+#include <CLI/CLI.hpp>
+#include <QGuiApplication>
+
+#include <clocale>
+#include <iostream>
+
+namespace
+{
+
+/// Where the game looks for its bundles, going by the checkout's settings.
+std::string DefaultOutputFolder()
+{
+    const auto settings = Base::Json::Parse(Bake::ReadSource("settings.json"));
+    return Base::BundleFolder() + "/" + settings["AssetBundleVersion"].AsString();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Bake::BakeOptions options{.cacheFolder = Bake::SourcePath("build/bake-cache"), .program = "/proc/self/exe"};
+    bool list = false;
+
+    CLI::App app("Makes the game's bundles from their sources. Only what changed is made anew.");
+    app.add_option("recipes", options.only, "Bake only these recipes, or these groups of them, and what they need");
+    app.add_option("--output", options.outputFolder, "Where the bundles and their manifest go");
+    app.add_option("--cache", options.cacheFolder, "Where earlier results are kept; safe to delete");
+    app.add_flag("--list", list, "Print the names of the recipes");
+    CLI11_PARSE(app, argc, argv);
+
+    // Recipes paint with Qt, which needs an application object for its fonts, but no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication painter(argc, argv);
+    std::setlocale(LC_ALL, "C");
+
+    try
+    {
+        if (options.outputFolder.empty())
+            options.outputFolder = DefaultOutputFolder();
+        const Bake::Recipes recipes = Bake::AllRecipes();
+        if (!list)
+            Bake::BakeBundles(recipes, options, std::cout);
+        else
+            for (const auto& recipe : recipes)
+                std::cout << recipe.name << '\n';
+        return 0;
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
