@@ -227,7 +227,8 @@ private:
                                                                      : AlphaMode::Opaque,
                           .alphaCutoff = static_cast<float>(stored.alphaCutoff),
                           .doubleSided = stored.doubleSided};
-        if (const Value& baked = Member(stored.extras, "baked"); baked.IsBool() && baked.Get<bool>())
+        material.skin = Member(stored.extras, "skin").Get<bool>();
+        if (Member(stored.extras, "baked").Get<bool>())
             material.shading = Shading::Baked;
         if (const Value& lightMap = Member(stored.extras, "lightMap"); lightMap.IsInt())
             material.lightMap = ImageOf(lightMap.GetNumberAsInt());

@@ -159,6 +159,7 @@ private:
         stored.doubleSided = material.doubleSided;
 
         Value::Object extras{{"baked", Value(material.shading == Shading::Baked)},
+                             {"skin", Value(material.skin)},
                              {"lightScale", Value(double{material.lightScale})}};
         if (material.lightMap)
             extras["lightMap"] = Value(TextureOf(*material.lightMap));
