@@ -20,9 +20,8 @@ const AssetType& AssetTypeOf(const Model*)
 
 const AssetType& AssetTypeOf(const Image*)
 {
-    static const AssetType type{{".png", ".jpg"}, [](const std::string& name, std::string bytes) -> Decoded {
-                                    return MakeImage(name, bytes);
-                                }};
+    static const AssetType type{
+        {".png", ".jpg"}, [](const std::string& name, std::string bytes) -> Decoded { return MakeImage(name, bytes); }};
     return type;
 }
 
@@ -36,9 +35,8 @@ const AssetType& AssetTypeOf(const AudioClip*)
 
 const AssetType& AssetTypeOf(const NavMesh*)
 {
-    static const AssetType type{{".nav"}, [](const std::string&, std::string bytes) -> Decoded {
-                                    return std::make_shared<NavMesh>(bytes);
-                                }};
+    static const AssetType type{
+        {".nav"}, [](const std::string&, std::string bytes) -> Decoded { return std::make_shared<NavMesh>(bytes); }};
     return type;
 }
 

@@ -31,7 +31,7 @@ void Bundle::Verify(std::string_view bytes, const BundleInfo& info)
 {
     if (bytes.size() != info.size)
         throw AssetError(fmt::format("It has {} bytes instead of {}.", bytes.size(), info.size));
-    if (Base::Sha256(bytes) != info.sha256)
+    if (Base::Sha256Hex(bytes) != info.sha256)
         throw AssetError("Its checksum is wrong.");
 }
 

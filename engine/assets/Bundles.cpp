@@ -162,7 +162,8 @@ Base::Routine Bundles::LoadAs(std::string bundle, std::string name, const AssetT
     }
     catch (const std::exception& error)
     {
-        _world.GetLog().Warning(fmt::format("[Bundles] Cannot load \"{}\" from \"{}\": {}", name, bundle, error.what()));
+        _world.GetLog().Warning(
+            fmt::format("[Bundles] Cannot load \"{}\" from \"{}\": {}", name, bundle, error.what()));
     }
     store(asset);
 }
@@ -241,9 +242,10 @@ Base::Routine Bundles::OpenFile(std::string path, BundleInfo info, Entry& entry)
 
 Base::Routine Bundles::Download(std::string file, std::size_t mostBytes, std::string& bytes)
 {
-    const auto transfer = _world.Get<HttpClient>().Start({.url = _source + Base::ReplaceAll(EscapeUrl(file), "%2F", "/"),
-                                                          .timeLimitSeconds = kLongestDownloadSeconds,
-                                                          .maxReplyBytes = mostBytes});
+    const auto transfer =
+        _world.Get<HttpClient>().Start({.url = _source + Base::ReplaceAll(EscapeUrl(file), "%2F", "/"),
+                                        .timeLimitSeconds = kLongestDownloadSeconds,
+                                        .maxReplyBytes = mostBytes});
     co_await Completion(transfer);
     if (!transfer->Succeeded())
         throw AssetError(transfer->Failure());

@@ -57,16 +57,11 @@ std::vector<Number> ReadStored(const tinygltf::Model& file, const Layout& layout
 {
     switch (layout.componentType)
     {
-    case TINYGLTF_COMPONENT_TYPE_BYTE:
-        return Convert<std::int8_t, Number>(file, layout);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-        return Convert<std::uint8_t, Number>(file, layout);
-    case TINYGLTF_COMPONENT_TYPE_SHORT:
-        return Convert<std::int16_t, Number>(file, layout);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-        return Convert<std::uint16_t, Number>(file, layout);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-        return Convert<std::uint32_t, Number>(file, layout);
+    case TINYGLTF_COMPONENT_TYPE_BYTE: return Convert<std::int8_t, Number>(file, layout);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return Convert<std::uint8_t, Number>(file, layout);
+    case TINYGLTF_COMPONENT_TYPE_SHORT: return Convert<std::int16_t, Number>(file, layout);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Convert<std::uint16_t, Number>(file, layout);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return Convert<std::uint32_t, Number>(file, layout);
     case TINYGLTF_COMPONENT_TYPE_FLOAT:
         if constexpr (!std::is_integral_v<Number>)
             return Convert<float, Number>(file, layout);
@@ -83,7 +78,8 @@ std::vector<Number> Read(const tinygltf::Model& file, int index, int width)
 
     Layout layout{accessor.bufferView,    accessor.byteOffset, accessor.count, static_cast<std::size_t>(width),
                   accessor.componentType, accessor.normalized};
-    auto numbers = layout.view < 0 ? std::vector<Number>(layout.count * layout.width) : ReadStored<Number>(file, layout);
+    auto numbers =
+        layout.view < 0 ? std::vector<Number>(layout.count * layout.width) : ReadStored<Number>(file, layout);
     if (!accessor.sparse.isSparse)
         return numbers;
 

@@ -183,7 +183,8 @@ private:
 
     std::vector<Vec4> Colors(const Attributes& attributes, const char* name) const
     {
-        if (!attributes.contains(name) || At(_file.accessors, attributes.at(name), "accessor").type != TINYGLTF_TYPE_VEC3)
+        if (!attributes.contains(name) ||
+            At(_file.accessors, attributes.at(name), "accessor").type != TINYGLTF_TYPE_VEC3)
             return Vectors<Vec4>(attributes, name);
         std::vector<Vec4> colors;
         for (const Vec3& opaque : Vectors<Vec3>(attributes, name))

@@ -23,7 +23,8 @@ void AppendTo(void* bytes, void* data, int size)
 
 void RequireWhole(const Pixels& pixels)
 {
-    if (pixels.width <= 0 || pixels.height <= 0 || std::ssize(pixels.rgba) != 1L * pixels.width * pixels.height * kChannels)
+    if (pixels.width <= 0 || pixels.height <= 0 ||
+        std::ssize(pixels.rgba) != 1L * pixels.width * pixels.height * kChannels)
         throw AssetError("The pixels do not fill their picture.");
 }
 

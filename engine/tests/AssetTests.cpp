@@ -96,12 +96,16 @@ TEST(Gltf, AModelComesBackAsItWasWritten)
 
 TEST(Gltf, FaultsThatWouldReadOutOfBoundsAreRefused)
 {
-    const std::pair<std::string, std::string> edits[] = {
-        {R"("children":[1])", R"("children":[0])"}, {R"("children":[1])", R"("children":[7])"},
-        {R"("joints":[0,1])", R"("joints":[0,9])"}, {R"("joints":[0,1])", R"("joints":[0  ])"},
-        {R"("count":3)", R"("count":9)"},           {R"("mesh":0)", R"("mesh":5)"},
-        {R"("skin":0)", R"("skin":1)"},             {R"("source":0)", R"("source":3)"},
-        {R"("POSITION":1)", R"("POSITION":0)"},     {"\x89PNG", "GIF8"}};
+    const std::pair<std::string, std::string> edits[] = {{R"("children":[1])", R"("children":[0])"},
+                                                         {R"("children":[1])", R"("children":[7])"},
+                                                         {R"("joints":[0,1])", R"("joints":[0,9])"},
+                                                         {R"("joints":[0,1])", R"("joints":[0  ])"},
+                                                         {R"("count":3)", R"("count":9)"},
+                                                         {R"("mesh":0)", R"("mesh":5)"},
+                                                         {R"("skin":0)", R"("skin":1)"},
+                                                         {R"("source":0)", R"("source":3)"},
+                                                         {R"("POSITION":1)", R"("POSITION":0)"},
+                                                         {"\x89PNG", "GIF8"}};
     for (const auto& [from, to] : edits)
     {
         std::string bytes = WriteGlb(Figure());
@@ -139,7 +143,8 @@ protected:
     BundleLoading()
     {
         Publish("shared", {{"sign.png", EncodePng(kChequer)}});
-        Publish("shop/store", {{"Store.glb", WriteGlb(Figure())}, {"bad.glb", "glTF"}, {"bad.opus", "OggS"}}, {"shared"});
+        Publish("shop/store", {{"Store.glb", WriteGlb(Figure())}, {"bad.glb", "glTF"}, {"bad.opus", "OggS"}},
+                {"shared"});
         server.set_mount_point("/", source.Path());
         server.set_keep_alive_max_count(1);
         port = server.bind_to_any_port("127.0.0.1");
@@ -158,7 +163,7 @@ protected:
                  std::vector<std::string> dependencies = {})
     {
         const std::string bytes = Archive::Pack(files);
-        manifest.bundles[name] = {bytes.size(), Base::Sha256(bytes), std::move(dependencies)};
+        manifest.bundles[name] = {bytes.size(), Base::Sha256Hex(bytes), std::move(dependencies)};
         Write(source / Manifest::FileOf(name), bytes);
         Write(source / Manifest::kFileName, manifest.ToJson());
     }

@@ -1,7 +1,7 @@
 #include "tools/bake/core/Baker.h"
 
-#include "base/Errors.h"
 #include "base/Encoding.h"
+#include "base/Errors.h"
 #include "engine/assets/Archive.h"
 #include "engine/assets/Gltf.h"
 #include "tools/bake/core/Bundling.h"
@@ -257,11 +257,11 @@ private:
     {
         auto sources = step.recipe->sources;
         sources.emplace_back(kModelWriter);
-        std::string inputs = step.recipe->name + HashOfSources(sources) + Base::Sha256(step.recipe->data);
+        std::string inputs = step.recipe->name + HashOfSources(sources) + Base::Sha256Hex(step.recipe->data);
         for (const Step* need : step.needs)
             for (const auto& [bundle, info] : need->output->bundles)
                 inputs += bundle + info.sha256;
-        return Base::Sha256(inputs);
+        return Base::Sha256Hex(inputs);
     }
 
     void RequireCurrentProgram(const Recipe& recipe) const

@@ -1,8 +1,8 @@
 #include "tools/bake/core/Bundling.h"
 
+#include "base/Encoding.h"
 #include "base/Errors.h"
 #include "base/Files.h"
-#include "base/Encoding.h"
 #include "engine/assets/Archive.h"
 #include "tools/bake/core/Parallel.h"
 #include "tools/bake/core/Recipe.h"
@@ -69,10 +69,11 @@ struct Bundle
 std::string ReadChecked(const Part& part)
 {
     std::string bytes = Base::ReadFile(part.path).value_or("");
-    if (Base::Sha256(bytes) == part.sha256)
+    if (Base::Sha256Hex(bytes) == part.sha256)
         return bytes;
     fs::remove(part.path);
-    throw Base::Error(fmt::format("The cached output of {} was damaged and has been dropped. Bake again.", part.recipe));
+    throw Base::Error(
+        fmt::format("The cached output of {} was damaged and has been dropped. Bake again.", part.recipe));
 }
 
 std::string Join(const std::string& bundle, const std::vector<Part>& parts)
@@ -87,7 +88,8 @@ std::string Join(const std::string& bundle, const std::vector<Part>& parts)
         const Engine::Archive archive(part.path);
         for (const auto& file : archive.Files())
             if (!files.emplace(file, archive.Read(file).value()).second)
-                throw Base::Error(fmt::format("{} puts {} into {}, as another recipe does.", part.recipe, file, bundle));
+                throw Base::Error(
+                    fmt::format("{} puts {} into {}, as another recipe does.", part.recipe, file, bundle));
     }
     return Engine::Archive::Pack(files);
 }
@@ -99,7 +101,7 @@ std::string StampOf(const std::string& path, const std::vector<Part>& parts)
     std::string stamp = fmt::format("{}", fs::last_write_time(path, missing).time_since_epoch().count());
     for (const Part& part : parts)
         stamp += part.sha256;
-    return Base::Sha256(stamp);
+    return Base::Sha256Hex(stamp);
 }
 
 } // namespace
@@ -137,7 +139,7 @@ void WriteBundles(const RecipeKeys& keys, const Cache& cache, const std::string&
         }
         const std::string bytes = Join(name, bundle.parts);
         WriteFile(pathOf(name), bytes);
-        bundle.note = StampOf(pathOf(name), bundle.parts) + " " + Base::Sha256(bytes);
+        bundle.note = StampOf(pathOf(name), bundle.parts) + " " + Base::Sha256Hex(bytes);
     });
 
     Manifest manifest;

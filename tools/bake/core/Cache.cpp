@@ -1,7 +1,7 @@
 #include "tools/bake/core/Cache.h"
 
-#include "base/Files.h"
 #include "base/Encoding.h"
+#include "base/Files.h"
 #include "engine/assets/Archive.h"
 #include "engine/assets/AssetError.h"
 
@@ -72,7 +72,7 @@ Engine::Manifest Cache::Store(const std::string& key, const RecipeOutput& output
     {
         const std::string bytes = Engine::Archive::Pack(part.files);
         WriteFile(PartPath(key, bundle), bytes);
-        manifest.bundles[bundle] = {bytes.size(), Base::Sha256(bytes), part.dependencies};
+        manifest.bundles[bundle] = {bytes.size(), Base::Sha256Hex(bytes), part.dependencies};
     }
     // Written last, so that an entry that was cut short is never found.
     WriteFile(fmt::format("{}/recipes/{}/{}", _folder, key, Engine::Manifest::kFileName), manifest.ToJson());
@@ -86,7 +86,7 @@ FileLock Cache::Lock(const std::string& key, const std::function<void()>& onWait
 
 std::string Cache::Piece(std::string_view key, const std::function<std::string()>& make) const
 {
-    const std::string path = fmt::format("{}/pieces/{}", _folder, Base::Sha256(key));
+    const std::string path = fmt::format("{}/pieces/{}", _folder, Base::Sha256Hex(key));
     if (auto bytes = Base::ReadFile(path))
         return std::move(*bytes);
     std::string bytes = make();

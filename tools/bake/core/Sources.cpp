@@ -1,9 +1,9 @@
 #include "tools/bake/core/Sources.h"
 
 #include "base/Checkout.h"
+#include "base/Encoding.h"
 #include "base/Errors.h"
 #include "base/Files.h"
-#include "base/Encoding.h"
 
 #include <fmt/format.h>
 
@@ -62,8 +62,8 @@ std::string HashOfSources(const std::vector<std::string>& sources)
 {
     std::string listing;
     for (const auto& file : ListSources(sources))
-        listing += fmt::format("{} {}\n", Base::Sha256(ReadSource(file)), file);
-    return Base::Sha256(listing);
+        listing += fmt::format("{} {}\n", Base::Sha256Hex(ReadSource(file)), file);
+    return Base::Sha256Hex(listing);
 }
 
 } // namespace Bake

@@ -1,5 +1,5 @@
-#include "base/Files.h"
 #include "base/Encoding.h"
+#include "base/Files.h"
 #include "engine/assets/Archive.h"
 #include "engine/assets/Manifest.h"
 #include "tools/bake/core/Baker.h"
@@ -84,7 +84,7 @@ TEST_F(Baking, JoinsWhatRecipesPutIntoBundlesThatTheManifestDescribes)
     const auto manifest = Engine::Manifest::Parse(Output("manifest.json"));
     EXPECT_THAT(manifest.bundles, ElementsAre(testing::Key("anna"), testing::Key("lobby")));
     EXPECT_EQ(manifest.bundles.at("lobby").size, Output("lobby.zip").size());
-    EXPECT_EQ(manifest.bundles.at("lobby").sha256, Base::Sha256(Output("lobby.zip")));
+    EXPECT_EQ(manifest.bundles.at("lobby").sha256, Base::Sha256Hex(Output("lobby.zip")));
     EXPECT_THAT(manifest.bundles.at("lobby").dependencies, ElementsAre("anna"));
     EXPECT_EQ(InLobby("portrait.txt"), "portrait of anna");
     EXPECT_EQ(InLobby("bell.txt"), "ding");
@@ -139,9 +139,8 @@ TEST_F(Baking, BakersThatShareACacheDoEachPieceOfWorkOnce)
 TEST_F(Baking, ACachedPieceOutlivesAChangeOfItsRecipe)
 {
     int made = 0;
-    Add("voices", {source}, {}, [&](IJob& job) {
-        job.Put("lobby", "hello.txt", job.Cached("hello", [&] { return std::to_string(++made); }));
-    });
+    Add("voices", {source}, {},
+        [&](IJob& job) { job.Put("lobby", "hello.txt", job.Cached("hello", [&] { return std::to_string(++made); })); });
     Bake();
     WriteFile(source, "older anna");
     EXPECT_THAT(Bake(), testing::Contains("voices"));
