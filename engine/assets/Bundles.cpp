@@ -215,7 +215,7 @@ Base::Routine Bundles::Open(std::string name, Entry& entry)
     co_await Download(Manifest::FileOf(name), info.size + kErrorPageBytes, bytes);
     const auto keep = [&] {
         Bundle::Verify(bytes, info);
-        if (!Base::WriteFileAtomically(cached, bytes))
+        if (!Base::WriteFile(cached, bytes))
             throw AssetError("The download cannot be stored.");
     };
     co_await Work(std::ref(keep));

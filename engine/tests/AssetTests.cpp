@@ -167,10 +167,7 @@ protected:
         Write(source / Manifest::FileOf(name), bytes);
         Write(source / Manifest::kFileName, manifest.ToJson());
     }
-    static void Write(const std::string& path, const std::string& bytes)
-    {
-        ASSERT_TRUE(Base::WriteFileAtomically(path, bytes));
-    }
+    static void Write(const std::string& path, const std::string& bytes) { ASSERT_TRUE(Base::WriteFile(path, bytes)); }
 
     void Start()
     {

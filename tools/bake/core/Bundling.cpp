@@ -41,7 +41,7 @@ Notes ReadNotes(const std::string& path)
 void WriteIfChanged(const std::string& path, const std::string& text)
 {
     if (Base::ReadFile(path) != text)
-        WriteFile(path, text);
+        WriteOrThrow(path, text);
 }
 
 void WriteNotes(const std::string& path, const Notes& notes)
@@ -138,7 +138,7 @@ void WriteBundles(const RecipeKeys& keys, const Cache& cache, const std::string&
             return;
         }
         const std::string bytes = Join(name, bundle.parts);
-        WriteFile(pathOf(name), bytes);
+        WriteOrThrow(pathOf(name), bytes);
         bundle.note = StampOf(pathOf(name), bundle.parts) + " " + Base::Sha256Hex(bytes);
     });
 

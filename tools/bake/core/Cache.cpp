@@ -15,9 +15,9 @@
 namespace Bake
 {
 
-void WriteFile(const std::string& path, std::string_view bytes)
+void WriteOrThrow(const std::string& path, std::string_view bytes)
 {
-    if (!Base::WriteFileAtomically(path, bytes))
+    if (!Base::WriteFile(path, bytes))
         throw Base::Error(fmt::format("Cannot write {}.", path));
 }
 
@@ -71,11 +71,11 @@ Engine::Manifest Cache::Store(const std::string& key, const RecipeOutput& output
     for (const auto& [bundle, part] : output)
     {
         const std::string bytes = Engine::Archive::Pack(part.files);
-        WriteFile(PartPath(key, bundle), bytes);
+        WriteOrThrow(PartPath(key, bundle), bytes);
         manifest.bundles[bundle] = {bytes.size(), Base::Sha256Hex(bytes), part.dependencies};
     }
     // Written last, so that an entry that was cut short is never found.
-    WriteFile(fmt::format("{}/recipes/{}/{}", _folder, key, Engine::Manifest::kFileName), manifest.ToJson());
+    WriteOrThrow(fmt::format("{}/recipes/{}/{}", _folder, key, Engine::Manifest::kFileName), manifest.ToJson());
     return manifest;
 }
 
@@ -90,7 +90,7 @@ std::string Cache::Piece(std::string_view key, const std::function<std::string()
     if (auto bytes = Base::ReadFile(path))
         return std::move(*bytes);
     std::string bytes = make();
-    WriteFile(path, bytes);
+    WriteOrThrow(path, bytes);
     return bytes;
 }
 

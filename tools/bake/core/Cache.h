@@ -20,7 +20,7 @@ struct BundlePart
 using RecipeOutput = std::map<std::string, BundlePart>;
 
 /// Replaces a file in one step, or throws.
-void WriteFile(const std::string& path, std::string_view bytes);
+void WriteOrThrow(const std::string& path, std::string_view bytes);
 
 /// Holds off every other thread and process that locks the same file, and ends with its process.
 class FileLock

@@ -31,7 +31,7 @@ class Baking : public testing::Test
 protected:
     Baking()
     {
-        WriteFile(source, "anna");
+        WriteOrThrow(source, "anna");
         Add("people/anna", {source}, {}, [this](IJob& job) { job.Put("anna", "Anna.txt", ReadSource(source)); });
         Add("pictures", {}, {"people"}, [](IJob& job) {
             job.Put("lobby", "portrait.txt", "portrait of " + job.Get("anna", "Anna.txt"));
@@ -95,7 +95,7 @@ TEST_F(Baking, RunsOnlyWhatAChangeReaches)
     Bake();
     EXPECT_THAT(Bake(), IsEmpty());
 
-    WriteFile(source, "older anna");
+    WriteOrThrow(source, "older anna");
     EXPECT_THAT(Bake(), ElementsAre("people/anna", "pictures"));
     EXPECT_EQ(InLobby("portrait.txt"), "portrait of older anna");
 
@@ -106,7 +106,7 @@ TEST_F(Baking, RunsOnlyWhatAChangeReaches)
 TEST_F(Baking, NamedRecipesRunWithTheirNeedsAndLeaveTheRestAsItWas)
 {
     EXPECT_THAT(Bake({"pictures"}), ElementsAre("people/anna", "pictures"));
-    WriteFile(source, "older anna");
+    WriteOrThrow(source, "older anna");
     EXPECT_THAT(Bake({"sounds"}), ElementsAre("sounds"));
     EXPECT_EQ(InLobby("portrait.txt"), "portrait of anna");
 }
@@ -142,7 +142,7 @@ TEST_F(Baking, ACachedPieceOutlivesAChangeOfItsRecipe)
     Add("voices", {source}, {},
         [&](IJob& job) { job.Put("lobby", "hello.txt", job.Cached("hello", [&] { return std::to_string(++made); })); });
     Bake();
-    WriteFile(source, "older anna");
+    WriteOrThrow(source, "older anna");
     EXPECT_THAT(Bake(), testing::Contains("voices"));
     EXPECT_EQ(InLobby("hello.txt"), "1");
 }
