@@ -71,8 +71,6 @@ KESTROW_NAMED_ENUM(EmotionType, Neutral, Happy, Annoyed, Confused, Patience)
 KESTROW_NAMED_ENUM(DistanceType, Conversation, Address, Hearing, OutOfRange)
 
 /// The key of a component's caption. It has no named members yet.
-enum class Label
-{
-};
+KESTROW_NAMED_ENUM(Label, )
 
 } // namespace Zel::Trainer::Backend
