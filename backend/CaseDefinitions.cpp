@@ -31,7 +31,8 @@ std::shared_ptr<const CaseDefinition> CaseDefinitionRepository::Find(std::string
     return videos.empty() ? nullptr : std::make_shared<VideoCaseDefinition>(std::string(id), std::move(videos));
 }
 
-std::shared_ptr<const Kiv::Framework::ICaseDefinition> CaseDefinitionRepository::GetById(std::string_view id, bool) const
+std::shared_ptr<const Kiv::Framework::ICaseDefinition> CaseDefinitionRepository::GetById(std::string_view id,
+                                                                                         bool) const
 {
     return DevelopmentCase(id);
 }

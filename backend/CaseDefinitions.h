@@ -30,7 +30,10 @@ public:
     /// The development case, a case of the tables, or else the videos of a lesson with this id; null otherwise.
     [[nodiscard]] std::shared_ptr<const CaseDefinition> Find(std::string_view id) const;
 
-    std::shared_ptr<const Kiv::Framework::ICaseDefinition> GetById(std::string_view id) const override { return Find(id); }
+    std::shared_ptr<const Kiv::Framework::ICaseDefinition> GetById(std::string_view id) const override
+    {
+        return Find(id);
+    }
     std::shared_ptr<const Kiv::Framework::ICaseDefinition> GetById(std::string_view id, bool isNoCase) const override;
     std::vector<std::string> Ids() const override;
 

@@ -17,7 +17,8 @@ public:
     [[nodiscard]] Kiv::Framework::IRandomProvider& RandomProvider() const { return _randomProvider; }
 
 protected:
-    CaseInitializerBase(const Backend::CaseDefinition& caseDefinition, const ConfigDatabase& database, Kiv::Framework::IRandomProvider& randomProvider)
+    CaseInitializerBase(const Backend::CaseDefinition& caseDefinition, const ConfigDatabase& database,
+                        Kiv::Framework::IRandomProvider& randomProvider)
         : _caseDefinition(caseDefinition), _database(database), _randomProvider(randomProvider)
     {
     }

@@ -21,9 +21,11 @@ Kiv::Framework::LessonScoreConfigMap ScoreConfigsOf(const std::vector<MenuRow>& 
             continue;
         const std::string lesson(*row.Lesson);
         auto& lessons = courses[std::string(row.Course)];
-        if (row.Course.empty() || lessons.Contains(lesson))
-            throw Base::InvalidArgumentError(fmt::format("The menu lists the lesson {} twice or without a course", lesson));
-        lessons[lesson] = {row.Required, row.Exam, row.ExamPassRequired, row.ExamThreshold, row.ObjectivesThreshold, row.ExamWeight};
+        if (row.Course.empty() || lessons.contains(lesson))
+            throw Base::InvalidArgumentError(
+                fmt::format("The menu lists the lesson {} twice or without a course", lesson));
+        lessons[lesson] = {row.Required,  row.Exam, row.ExamPassRequired, row.ExamThreshold, row.ObjectivesThreshold,
+                           row.ExamWeight};
     }
     return courses;
 }
@@ -31,9 +33,11 @@ Kiv::Framework::LessonScoreConfigMap ScoreConfigsOf(const std::vector<MenuRow>& 
 } // namespace
 
 ConfigDatabase::ConfigDatabase(ConfigDatabaseBase tables)
-    : _tables(std::move(tables)), _lines(_tables.Dialogs, _tables.DialogTags), _lessonScoreConfigs(ScoreConfigsOf(_tables.Menu))
+    : _tables(std::move(tables)), _lines(_tables.Dialogs, _tables.DialogTags),
+      _lessonScoreConfigs(ScoreConfigsOf(_tables.Menu))
 {
-    _labelService.SetLabelMapperDictionary([labels = Labels(_tables.Labels)](auto type, auto label) { return labels.Map(type, label); });
+    _labelService.SetLabelMapperDictionary(
+        [labels = Labels(_tables.Labels)](auto type, auto label) { return labels.Map(type, label); });
 
     for (const auto& row : _tables.Objectives)
         _objectives.push_back({Base::NameOf(row.Objective), row.Sequence, std::string(row.Title)});

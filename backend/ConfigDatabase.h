@@ -30,7 +30,10 @@ public:
 
     const Kiv::Framework::LessonScoreConfigMap& LessonScoreConfigs() const override { return _lessonScoreConfigs; }
     const std::vector<Kiv::Framework::ObjectiveConfig>& ObjectiveConfig() const override { return _objectives; }
-    const std::vector<Kiv::Framework::LessonObjective>& LessonObjectivesConfig() const override { return _lessonObjectives; }
+    const std::vector<Kiv::Framework::LessonObjective>& LessonObjectivesConfig() const override
+    {
+        return _lessonObjectives;
+    }
     /// This training has no pace objective, so it is simply the first.
     std::string PaceObjective() const override { return Base::NameOf(Objective{}); }
 

@@ -54,7 +54,8 @@ int ConfigDatabaseBase::CaseIdOf(std::string_view lessonId) const
     return Single(Cases, Is(&CasesRow::Case, lesson->Case), "Cases").CaseID;
 }
 
-void ConfigDatabaseBase::Recast(std::string_view lessonId, std::vector<CastingGuestsRow> guests, std::vector<CastingTasksRow> tasks)
+void ConfigDatabaseBase::Recast(std::string_view lessonId, std::vector<CastingGuestsRow> guests,
+                                std::vector<CastingTasksRow> tasks)
 {
     const int caseId = CaseIdOf(lessonId);
     std::erase_if(CastingGuests, Is(&CastingGuestsRow::CaseId, caseId));

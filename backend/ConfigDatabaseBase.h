@@ -45,7 +45,8 @@ public:
     [[nodiscard]] int CaseIdOf(std::string_view lessonId) const;
 
     /// Gives a lesson another cast, in this order, and other side tasks. `CaseId` and `Sequence` are filled in.
-    void Recast(std::string_view lessonId, std::vector<CastingGuestsRow> guests, std::vector<CastingTasksRow> tasks = {});
+    void Recast(std::string_view lessonId, std::vector<CastingGuestsRow> guests,
+                std::vector<CastingTasksRow> tasks = {});
 
 private:
     // The build writes these from the files in tables/, except the two that take their rows from content/.

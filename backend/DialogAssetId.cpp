@@ -38,7 +38,8 @@ int DrawVariant(std::string_view bounds, Kiv::Framework::IRandomProvider& random
 
 } // namespace
 
-std::string ExpandDialogId(std::string_view dialogId, const INpcState& npcState, Kiv::Framework::IRandomProvider& random)
+std::string ExpandDialogId(std::string_view dialogId, const INpcState& npcState,
+                           Kiv::Framework::IRandomProvider& random)
 {
     std::string key(dialogId);
     if (key.find("_[") == key.npos)

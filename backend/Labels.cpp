@@ -16,7 +16,8 @@ namespace
 
 std::string ClassName(std::type_index type)
 {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
     return name ? name.get() : type.name();
 }
 
@@ -29,10 +30,12 @@ std::optional<std::string> OnlyCaption(std::span<const LabelsRow> rows, Match ma
 
 } // namespace
 
-std::optional<std::string> Labels::GetLabel(const std::vector<std::type_index>& lineage, std::optional<Label> label) const
+std::optional<std::string> Labels::GetLabel(const std::vector<std::type_index>& lineage,
+                                            std::optional<Label> label) const
 {
     const auto matches = [&](const LabelsRow& row) {
-        return row.Label == label && std::ranges::any_of(lineage, [&](auto type) { return row.Component == ClassName(type); });
+        return row.Label == label &&
+               std::ranges::any_of(lineage, [&](auto type) { return row.Component == ClassName(type); });
     };
     return OnlyCaption(_rows, matches, "Labels.GetLabelInternal");
 }
@@ -48,7 +51,9 @@ std::optional<std::string> Labels::Map(std::type_index type, std::optional<std::
 
     // A member's name cannot begin with a digit, so the label "12" would be the member `_12`.
     const std::string name = (Base::ParseInt(*label) ? "_" : "") + std::string(*label);
-    const auto matches = [&](const LabelsRow& row) { return row.Component == component && row.Label && Base::NameOf(*row.Label) == name; };
+    const auto matches = [&](const LabelsRow& row) {
+        return row.Component == component && row.Label && Base::NameOf(*row.Label) == name;
+    };
     return OnlyCaption(_rows, matches, "ConfigDatabase.SetLabelMapper 1");
 }
 

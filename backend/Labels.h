@@ -18,7 +18,8 @@ public:
     explicit Labels(std::span<const LabelsRow> rows) : _rows(rows) {}
 
     /// `lineage` is a component's class and the classes that it derives from.
-    [[nodiscard]] std::optional<std::string> GetLabel(const std::vector<std::type_index>& lineage, std::optional<Label> label = std::nullopt) const;
+    [[nodiscard]] std::optional<std::string> GetLabel(const std::vector<std::type_index>& lineage,
+                                                      std::optional<Label> label = std::nullopt) const;
 
     /// For the framework, which asks about exactly one class and names the label.
     [[nodiscard]] std::optional<std::string> Map(std::type_index type, std::optional<std::string_view> label) const;

@@ -32,7 +32,8 @@ namespace
 /// The course that the test client hands out in the development mode, beside those of the tables.
 constexpr std::string_view kDevelopmentCourse = "development";
 
-std::unique_ptr<Framework::IRuqHubClient> ClientFor(const Framework::Modus& modus, Framework::IPlatform& platform, const std::vector<CoursesRow>& rows, std::string testPassword)
+std::unique_ptr<Framework::IRuqHubClient> ClientFor(const Framework::Modus& modus, Framework::IPlatform& platform,
+                                                    const std::vector<CoursesRow>& rows, std::string testPassword)
 {
     if (!modus.Development && !modus.DemoActivated)
         return std::make_unique<Framework::RuqHubClient>(platform);
@@ -79,11 +80,15 @@ Objective ParseObjective(std::string_view text)
 
 } // namespace
 
-std::shared_ptr<Framework::IBackend> TrainerBackend::Create(Framework::IPlatform& platform, const Framework::Modus& modus, std::shared_ptr<TrainerBackend>& trainerBackend, TrainerOptions options)
+std::shared_ptr<Framework::IBackend> TrainerBackend::Create(Framework::IPlatform& platform,
+                                                            const Framework::Modus& modus,
+                                                            std::shared_ptr<TrainerBackend>& trainerBackend,
+                                                            TrainerOptions options)
 {
     // The caller keeps its old pair unless both of the new one can be made.
     const std::shared_ptr<TrainerBackend> trainer(new TrainerBackend(platform, modus, std::move(options)));
-    auto facade = std::make_shared<Framework::Backend>(trainer, platform, modus.Development, DevLessonsResolver::ResolveDevInitializers());
+    auto facade = std::make_shared<Framework::Backend>(trainer, platform, modus.Development,
+                                                       DevLessonsResolver::ResolveDevInitializers());
     trainerBackend = trainer;
     return facade;
 }
@@ -92,7 +97,8 @@ TrainerBackend::TrainerBackend(Framework::IPlatform& platform, const Framework::
     : _database(options.database ? options.database : Database()), _tables(_database->Tables()), _cases(*_database),
       _client(ClientFor(modus, platform, _tables.Courses, std::move(options.testPassword))),
       _registrationClient(std::make_unique<Framework::AccountClient>(platform)),
-      _variants(std::make_unique<Framework::PseudoRandomProvider>(platform.RandomProvider()->GetNext(std::numeric_limits<int>::max())))
+      _variants(std::make_unique<Framework::PseudoRandomProvider>(
+          platform.RandomProvider()->GetNext(std::numeric_limits<int>::max())))
 {
 }
 
@@ -170,7 +176,8 @@ Category TrainerBackend::GetCategory(Target target)
 
 // Conversations
 
-std::unique_ptr<Framework::DialogStateMachine> TrainerBackend::CreateDialogStateMachine(INpcState& npcState, std::string_view lessonId) const
+std::unique_ptr<Framework::DialogStateMachine> TrainerBackend::CreateDialogStateMachine(INpcState& npcState,
+                                                                                        std::string_view lessonId) const
 {
     std::vector<Objective> objectives;
     for (const auto& row : GetObjectives(lessonId))
@@ -178,10 +185,12 @@ std::unique_ptr<Framework::DialogStateMachine> TrainerBackend::CreateDialogState
 
     auto checks = std::make_unique<DialogChecks>(std::move(objectives), npcState);
     auto reactions = std::make_unique<DialogReactions>(npcState);
-    return std::make_unique<DialogStateMachine>(std::make_unique<DialogStateMachineConfig>(std::move(checks), std::move(reactions)));
+    return std::make_unique<DialogStateMachine>(
+        std::make_unique<DialogStateMachineConfig>(std::move(checks), std::move(reactions)));
 }
 
-std::vector<DialogOptionPm> TrainerBackend::GetDialogOptions(const DialogStateMachine& stateMachine, const INpcState& npcState) const
+std::vector<DialogOptionPm> TrainerBackend::GetDialogOptions(const DialogStateMachine& stateMachine,
+                                                             const INpcState& npcState) const
 {
     std::vector<DialogOptionPm> options;
     for (const auto id : stateMachine.GetAvailableDialogOptions())
@@ -192,7 +201,8 @@ std::vector<DialogOptionPm> TrainerBackend::GetDialogOptions(const DialogStateMa
     return options;
 }
 
-DialogOptionPm TrainerBackend::GetDialogReaction(const DialogStateMachine& stateMachine, const INpcState& npcState) const
+DialogOptionPm TrainerBackend::GetDialogReaction(const DialogStateMachine& stateMachine,
+                                                 const INpcState& npcState) const
 {
     const auto id = stateMachine.LastNpcReaction();
     if (!id)
@@ -211,7 +221,8 @@ const DialogsRow& TrainerBackend::GetDialogsRow(std::string_view dialogAssetId) 
 {
     const auto* line = GetDialogsRowTest(dialogAssetId);
     if (!line)
-        throw Base::NotImplementedError(fmt::format("Couldn't find DialogOption with dialogAssetId: {}", dialogAssetId));
+        throw Base::NotImplementedError(
+            fmt::format("Couldn't find DialogOption with dialogAssetId: {}", dialogAssetId));
     return *line;
 }
 
@@ -232,10 +243,12 @@ std::vector<LessonObjectivesRow> TrainerBackend::GetObjectives(std::string_view 
     return Where(_tables.LessonObjectives, Is(&LessonObjectivesRow::Lesson, lessonId));
 }
 
-Base::Decimal TrainerBackend::GetLessonObjectiveThreshold(std::string_view lessonId, std::string_view objectiveString) const
+Base::Decimal TrainerBackend::GetLessonObjectiveThreshold(std::string_view lessonId,
+                                                          std::string_view objectiveString) const
 {
     const auto rows = GetObjectives(lessonId);
-    return Single(rows, Is(&LessonObjectivesRow::Objective, ParseObjective(objectiveString)), "LessonObjectives").Threshold;
+    return Single(rows, Is(&LessonObjectivesRow::Objective, ParseObjective(objectiveString)), "LessonObjectives")
+        .Threshold;
 }
 
 std::string TrainerBackend::GetObjectiveTitle(Objective objective) const
@@ -263,7 +276,9 @@ const ScoreRulesRow* TrainerBackend::GetScoreRule(ScoreRule scoreRule) const
 
 const GuestFeedbackRow* TrainerBackend::GetGuestFeedback(int guestId, ScoreRule scoreRule) const
 {
-    const auto matches = [&](const GuestFeedbackRow& row) { return row.GuestID == guestId && row.ScoreRule == scoreRule; };
+    const auto matches = [&](const GuestFeedbackRow& row) {
+        return row.GuestID == guestId && row.ScoreRule == scoreRule;
+    };
     return SingleOrDefault(_tables.GuestFeedback, matches, "GuestFeedback");
 }
 
@@ -274,7 +289,8 @@ const CoachFeedbackRow* TrainerBackend::GetCoachFeedback(ScoreRule scoreRule) co
 
 // For the framework
 
-std::shared_ptr<Framework::ICaseRunner> TrainerBackend::CreateCaseRunner(const Framework::ICaseDefinition&, std::shared_ptr<Framework::IRandomProvider>)
+std::shared_ptr<Framework::ICaseRunner> TrainerBackend::CreateCaseRunner(const Framework::ICaseDefinition&,
+                                                                         std::shared_ptr<Framework::IRandomProvider>)
 {
     return nullptr;
 }

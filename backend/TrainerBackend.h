@@ -38,7 +38,9 @@ public:
 
     /// Makes a trainer back-end with the clients of this run mode, and returns the framework's facade around it.
     /// The variants of lines are seeded from the platform's random provider, so they replay when that does.
-    [[nodiscard]] static std::shared_ptr<Kiv::Framework::IBackend> Create(Kiv::Framework::IPlatform& platform, const Kiv::Framework::Modus& modus, std::shared_ptr<TrainerBackend>& trainerBackend, TrainerOptions options = {});
+    [[nodiscard]] static std::shared_ptr<Kiv::Framework::IBackend> Create(
+        Kiv::Framework::IPlatform& platform, const Kiv::Framework::Modus& modus,
+        std::shared_ptr<TrainerBackend>& trainerBackend, TrainerOptions options = {});
     ~TrainerBackend() override;
 
     /// The compiled-in content. It is built at first use and never changes, so all games in a process share it.
@@ -64,11 +66,14 @@ public:
     // Conversations. A line that is missing for an option or a key raises `NotImplementedError`.
 
     /// The guest's state must outlive the machine.
-    [[nodiscard]] std::unique_ptr<DialogStateMachine> CreateDialogStateMachine(INpcState& npcState, std::string_view lessonId) const;
+    [[nodiscard]] std::unique_ptr<DialogStateMachine> CreateDialogStateMachine(INpcState& npcState,
+                                                                               std::string_view lessonId) const;
     /// The lines of the options on offer, in the machine's order.
-    [[nodiscard]] std::vector<DialogOptionPm> GetDialogOptions(const DialogStateMachine& stateMachine, const INpcState& npcState) const;
+    [[nodiscard]] std::vector<DialogOptionPm> GetDialogOptions(const DialogStateMachine& stateMachine,
+                                                               const INpcState& npcState) const;
     /// The guest's line for the machine's last reaction. Of a line with variants, each call draws one anew.
-    [[nodiscard]] DialogOptionPm GetDialogReaction(const DialogStateMachine& stateMachine, const INpcState& npcState) const;
+    [[nodiscard]] DialogOptionPm GetDialogReaction(const DialogStateMachine& stateMachine,
+                                                   const INpcState& npcState) const;
     /// The line of any speaker with this key, ignoring case.
     [[nodiscard]] const DialogsRow& GetDialogsRow(std::string_view dialogAssetId) const;
     [[nodiscard]] const DialogsRow* GetDialogsRowTest(std::string_view dialogAssetId) const;
@@ -78,7 +83,8 @@ public:
     // Scoring. An objective given as text is its name or number; any other text raises `InvalidArgumentError`.
 
     [[nodiscard]] std::vector<LessonObjectivesRow> GetObjectives(std::string_view lessonId) const;
-    [[nodiscard]] Base::Decimal GetLessonObjectiveThreshold(std::string_view lessonId, std::string_view objectiveString) const;
+    [[nodiscard]] Base::Decimal GetLessonObjectiveThreshold(std::string_view lessonId,
+                                                            std::string_view objectiveString) const;
     /// Raises `NotImplementedError` for an objective without a title.
     [[nodiscard]] std::string GetObjectiveTitle(Objective objective) const;
     [[nodiscard]] std::string GetObjectiveTitle(std::string_view objectiveString) const;
@@ -91,7 +97,9 @@ public:
 
     const Kiv::Framework::ICaseDefinitionBaseRepository& CaseDefinitionRepository() const override { return _cases; }
     /// Always none: the shop scene plays the case.
-    std::shared_ptr<Kiv::Framework::ICaseRunner> CreateCaseRunner(const Kiv::Framework::ICaseDefinition& definition, std::shared_ptr<Kiv::Framework::IRandomProvider> randomProvider) override;
+    std::shared_ptr<Kiv::Framework::ICaseRunner> CreateCaseRunner(
+        const Kiv::Framework::ICaseDefinition& definition,
+        std::shared_ptr<Kiv::Framework::IRandomProvider> randomProvider) override;
     Kiv::Framework::IRuqHubClient& Client() override { return *_client; }
     Kiv::Framework::AccountClient& RegistrationClient() override { return *_registrationClient; }
     const Kiv::Framework::IFrameworkConfig& FrameworkConfig() const override;

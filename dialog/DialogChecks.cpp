@@ -16,7 +16,8 @@ namespace
 /// Writes the verdict to the log and hands it back.
 bool Logged(bool verdict, std::string_view label)
 {
-    Kiv::Framework::LogService::Instance()->LogInfo(fmt::format("[DialogChecks] = {} - {}", verdict ? "True" : "False", label));
+    Kiv::Framework::LogService::Instance()->LogInfo(
+        fmt::format("[DialogChecks] = {} - {}", verdict ? "True" : "False", label));
     return verdict;
 }
 
@@ -51,7 +52,8 @@ bool DialogChecks::GoodbyeDouble() const
 
 bool DialogChecks::GreetingDouble() const
 {
-    return ChosenOptionHas(Tag::CountGreeting) && Logged(_npcState.GetCountForTag(Tag::Greeting) == 1, "GreetedDouble()");
+    return ChosenOptionHas(Tag::CountGreeting) &&
+           Logged(_npcState.GetCountForTag(Tag::Greeting) == 1, "GreetedDouble()");
 }
 
 // Traits
@@ -202,18 +204,21 @@ bool DialogChecks::SpeakFromTooFar() const
 bool DialogChecks::SpeakNotUnderstandable() const
 {
     // A greeting or a goodbye carries further than a sentence does.
-    return !_npcState.IsWithinConversationDistance() && !ChosenOptionHas(Tag::Goodbye) && !ChosenOptionHas(Tag::Greeting);
+    return !_npcState.IsWithinConversationDistance() && !ChosenOptionHas(Tag::Goodbye) &&
+           !ChosenOptionHas(Tag::Greeting);
 }
 
 bool DialogChecks::SpeakOutsideHearingZone() const
 {
-    return Logged(!_npcState.IsWithinAddressingDistance() && !_npcState.IsWithinConversationDistance(), "SpeakOutsideHearingZone()");
+    return Logged(!_npcState.IsWithinAddressingDistance() && !_npcState.IsWithinConversationDistance(),
+                  "SpeakOutsideHearingZone()");
 }
 
 bool DialogChecks::SpeakOutsideVisionZone() const
 {
     // Someone close by is still noticed from the corner of the eye.
-    return Logged(!_npcState.IsPlayerInView(), "SpeakOutsideVisionZone()") && (!_npcState.IsPlayerInNearView() || !_npcState.IsWithinConversationDistance());
+    return Logged(!_npcState.IsPlayerInView(), "SpeakOutsideVisionZone()") &&
+           (!_npcState.IsPlayerInNearView() || !_npcState.IsWithinConversationDistance());
 }
 
 bool DialogChecks::Trains(Objective objective) const

@@ -29,7 +29,8 @@ DialogState Bind(DialogStateMachineReactions& reactions, const Script::State& st
 
 } // namespace
 
-DialogStateMachineConfig::DialogStateMachineConfig(std::unique_ptr<const IDialogChecks> checks, std::unique_ptr<DialogStateMachineReactions> reactions)
+DialogStateMachineConfig::DialogStateMachineConfig(std::unique_ptr<const IDialogChecks> checks,
+                                                   std::unique_ptr<DialogStateMachineReactions> reactions)
     : _checks(std::move(checks)), _reactions(std::move(reactions))
 {
     const Script& script = GuestScript();
@@ -45,7 +46,8 @@ DialogStateMachineConfig::DialogStateMachineConfig(std::unique_ptr<const IDialog
         transition.Destinations.reserve(choice.answers.size());
         for (const auto& answer : choice.answers)
         {
-            transition.Destinations.push_back({Bind(*_checks, answer.check), Bind(*_reactions, answer.state), answer.priority, answer.isDeadEnd});
+            transition.Destinations.push_back(
+                {Bind(*_checks, answer.check), Bind(*_reactions, answer.state), answer.priority, answer.isDeadEnd});
         }
     }
 }

@@ -13,7 +13,8 @@ namespace Zel::Trainer::Backend
 class DialogStateMachineConfig final : public Kiv::Framework::IDialogStateMachineConfig
 {
 public:
-    DialogStateMachineConfig(std::unique_ptr<const IDialogChecks> checks, std::unique_ptr<DialogStateMachineReactions> reactions);
+    DialogStateMachineConfig(std::unique_ptr<const IDialogChecks> checks,
+                             std::unique_ptr<DialogStateMachineReactions> reactions);
 
     const Kiv::Framework::DialogState& StartState() const override { return _startState; }
     const std::vector<Kiv::Framework::DialogStateTransition>& Transitions() const override { return _transitions; }

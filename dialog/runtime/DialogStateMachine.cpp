@@ -58,7 +58,8 @@ const DialogStateTransitionDestination* DialogStateMachine::ChooseDestination(st
 
     // Every check comes before any default, whatever the priorities.
     std::ranges::stable_sort(candidates, {}, [](const auto* each) { return std::pair(!each->Check, each->Priority); });
-    const auto chosen = std::ranges::find_if(candidates, [](const auto* each) { return !each->Check || each->Check(); });
+    const auto chosen =
+        std::ranges::find_if(candidates, [](const auto* each) { return !each->Check || each->Check(); });
     return chosen == candidates.end() ? nullptr : *chosen;
 }
 

@@ -35,14 +35,16 @@ void WriteHelp(Script& script)
         .Go("HoestenBehoefte_[target]", 4400);
 
     // The guest has named a product. Exactly one of the three guards holds at any time.
-    for (const char* reaction : {"KlantBenoemtBehoefte_[target]", "AntwoordGemakStellen_[target]", "HandenLeegBehoefte_[target]",
+    for (const char* reaction :
+         {"KlantBenoemtBehoefte_[target]", "AntwoordGemakStellen_[target]", "HandenLeegBehoefte_[target]",
           "WondjeBehoefte_[target]", "HoestenBehoefte_[target]", "KenmerkPassendBehoefte_[target]"})
     {
         const auto need = script.In(reaction);
         AdviseOrAsk(need, &If::CompetenceIsIdentifyNeedsGuestAtTarget);
         need.Option("MeelopenMetKlant_[title]", &If::GuestNotAtTarget).Go("KlantLooptMee", 500);
         need.Option("LocatieProductAanwijzen_[target]", &If::GuestNotAtTarget).End("KlantBedanktAanwijzen", 600);
-        need.Option("HulpAtTargetEinde_[guest]", &If::CompetenceNotIdentifyNeedsGuestAtTarget).End("KlantBedanktMeelopen", 1100);
+        need.Option("HulpAtTargetEinde_[guest]", &If::CompetenceNotIdentifyNeedsGuestAtTarget)
+            .End("KlantBedanktMeelopen", 1100);
     }
 
     // Reached only at the product, in a lesson about needs.

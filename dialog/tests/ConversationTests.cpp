@@ -22,7 +22,8 @@ namespace
 using Ids = std::vector<std::string_view>;
 
 const std::vector<Objective> kEverything = Base::ValuesOf<Objective>();
-const std::optional<Characteristic> kTraits[] = {std::nullopt, Characteristic::Bags, Characteristic::Cough, Characteristic::Wound};
+const std::optional<Characteristic> kTraits[] = {std::nullopt, Characteristic::Bags, Characteristic::Cough,
+                                                 Characteristic::Wound};
 
 DialogOptionPm Tagged(std::string_view dialogId)
 {
@@ -49,7 +50,8 @@ struct Talk
 
     std::unique_ptr<DialogStateMachineConfig> Config()
     {
-        return std::make_unique<DialogStateMachineConfig>(std::make_unique<DialogChecks>(objectives, guest), std::make_unique<DialogReactions>(guest));
+        return std::make_unique<DialogStateMachineConfig>(std::make_unique<DialogChecks>(objectives, guest),
+                                                          std::make_unique<DialogReactions>(guest));
     }
 
     std::string_view Say(std::string_view option)
@@ -85,7 +87,8 @@ constexpr unsigned kObjectiveSets = 32;
 std::vector<Objective> ObjectiveSet(unsigned bits)
 {
     std::vector<Objective> objectives;
-    for (const auto objective : {Objective::IdentifyNeeds, Objective::HavePersonalConversation, Objective::ShowInterest, Objective::Summarise, Objective::StartSubtle})
+    for (const auto objective : {Objective::IdentifyNeeds, Objective::HavePersonalConversation, Objective::ShowInterest,
+                                 Objective::Summarise, Objective::StartSubtle})
     {
         if (bits & 1)
             objectives.push_back(objective);
@@ -142,7 +145,8 @@ int LongestWayToTheEnd(int stateId, int choicesSoFar)
         if (choice.from.id != stateId || choicesSoFar == kEndless)
             continue;
         for (const auto& answer : choice.answers)
-            longest = std::max(longest, answer.isDeadEnd ? choicesSoFar + 1 : LongestWayToTheEnd(answer.state.id, choicesSoFar + 1));
+            longest = std::max(longest, answer.isDeadEnd ? choicesSoFar + 1
+                                                         : LongestWayToTheEnd(answer.state.id, choicesSoFar + 1));
     }
     return longest;
 }
@@ -182,7 +186,8 @@ TEST(Script, NoConversationGetsStuck)
     std::set<int> restingStates{Script::kStartId};
     for (const auto& choice : GuestScript().Choices())
     {
-        EXPECT_TRUE(std::ranges::any_of(choice.answers, [](const auto& answer) { return !answer.check; })) << choice.option << " has no default";
+        EXPECT_TRUE(std::ranges::any_of(choice.answers, [](const auto& answer) { return !answer.check; }))
+            << choice.option << " has no default";
         for (const auto& answer : choice.answers)
         {
             if (!answer.isDeadEnd)
@@ -197,7 +202,8 @@ TEST(Script, NoConversationGetsStuck)
         {
             for (const auto trait : kTraits)
             {
-                Talk talk({.Motive = motive, .Characteristic = trait, .CanComplement = bits >= kObjectiveSets}, ObjectiveSet(bits));
+                Talk talk({.Motive = motive, .Characteristic = trait, .CanComplement = bits >= kObjectiveSets},
+                          ObjectiveSet(bits));
                 const auto config = talk.Config();
                 for (int situation = 0; situation < 8; ++situation)
                 {
@@ -225,7 +231,10 @@ TEST(Conversation, RandomPlayReachesAllReactionsButThree)
     std::mt19937 random(7);
     for (int visit = 0; visit < 1500; ++visit)
     {
-        Talk talk({.Motive = Motive(random() % 3), .Characteristic = kTraits[random() % 4], .CanComplement = random() % 2 == 0}, ObjectiveSet(random() | random()));
+        Talk talk({.Motive = Motive(random() % 3),
+                   .Characteristic = kTraits[random() % 4],
+                   .CanComplement = random() % 2 == 0},
+                  ObjectiveSet(random() | random()));
         for (int choice = 0; choice < 25 && !talk.guest.IsExpelled(); ++choice)
         {
             const bool wellPlaced = random() % 4 != 0;
@@ -245,7 +254,8 @@ TEST(Conversation, RandomPlayReachesAllReactionsButThree)
 TEST(Conversation, APushyPlayerDrivesOneGuestAway)
 {
     Talk pushed, other;
-    for (const auto* reaction : {"KlantNietZoekendGesloten", "ReactieAansprekenDubbel", "ReactieAansprekenTrippel", "EindeGesprek_[random:1-4]"})
+    for (const auto* reaction : {"KlantNietZoekendGesloten", "ReactieAansprekenDubbel", "ReactieAansprekenTrippel",
+                                 "EindeGesprek_[random:1-4]"})
     {
         EXPECT_EQ(pushed.Say("HulpOpdringen_[guest]"), reaction);
         pushed.machine.Reset();
@@ -276,14 +286,31 @@ TEST(Conversation, GuestsAnswerByMotiveAndPhase)
         {Dependent, Search, {"GroetPassend_[title]", "GroetNietPassend"}, "ReactieAansprekenDubbel", "Search"},
         {Independent, Enter, {"HulpOpen_[title]"}, "HulpTeVroeg", "Enter stopped may-take"},
         {Independent, Pay, {"OpGemakStellen_[guest]"}, "HulpTeLaat", "Pay stopped may-take"},
-        {Dependent, Search, {"HulpOpen_[title]", "HulpAtTargetEinde_[guest]"}, "KlantBedanktMeelopen", "Search stopped may-take"},
-        {Dependent, Enter, {"HandenLeeg_[guest]", "LocatieProductAanwijzen_[target]"}, "KlantBedanktAanwijzen", "Search stopped helped may-take direct"},
+        {Dependent,
+         Search,
+         {"HulpOpen_[title]", "HulpAtTargetEinde_[guest]"},
+         "KlantBedanktMeelopen",
+         "Search stopped may-take"},
+        {Dependent,
+         Enter,
+         {"HandenLeeg_[guest]", "LocatieProductAanwijzen_[target]"},
+         "KlantBedanktAanwijzen",
+         "Search stopped helped may-take direct"},
         {Independent, Search, {"HandenLeeg_[guest]"}, "HandenLeegBedankt", "Search stopped helped may-take"},
         {Dependent, Search, {"HulpWondje_[title]", "WondjeGaatHet"}, "WondjeBehoefte_[target]", "Search helped"},
-        {Complain, Search, {"KlantHoest_[title]", "HoestenVervelend_[guest]"}, "HoestenBedankt", "Search stopped helped"},
+        {Complain,
+         Search,
+         {"KlantHoest_[title]", "HoestenVervelend_[guest]"},
+         "HoestenBedankt",
+         "Search stopped helped"},
         {Complain, Search, {"BenoemProductSpecifiek_[target]"}, "AntwoordProductGevonden_[target]", "Search may-take"},
         {Complain, Enter, {"GroetPassend_[title]", "KlachtRustig"}, "KlantWeggaan", "Enter stopped"},
-        {Complain, Enter, {"ReageerOpAandachtTrekken_[title]", "KlachtOpenVraag_[salutation]", "VeerMee_[title]", "BenoemOnderzoek", "KlachtOplossen_[guest]", "KlachtAfsluiting"}, "KlantOk", "Enter stopped"},
+        {Complain,
+         Enter,
+         {"ReageerOpAandachtTrekken_[title]", "KlachtOpenVraag_[salutation]", "VeerMee_[title]", "BenoemOnderzoek",
+          "KlachtOplossen_[guest]", "KlachtAfsluiting"},
+         "KlantOk",
+         "Enter stopped"},
     };
     for (const auto& c : cases)
     {
@@ -324,8 +351,11 @@ TEST(Conversation, WhereThePlayerStandsComesBeforeWhatIsSaid)
 
 TEST(Conversation, ATraitIsAskedAboutUntilTheGuestIsHelped)
 {
-    const Ids plain{"GroetPassend_[title]", "GroetNietPassend", "AfscheidPassend_[title]", "AfscheidNietPassend_[gender]", "HulpOpen_[title]", "HulpOpdringen_[guest]"};
-    const std::pair<Characteristic, std::string_view> cases[] = {{Characteristic::Bags, "HandenLeeg_[guest]"}, {Characteristic::Wound, "HulpWondje_[title]"}, {Characteristic::Cough, "KlantHoest_[title]"}};
+    const Ids plain{"GroetPassend_[title]",         "GroetNietPassend", "AfscheidPassend_[title]",
+                    "AfscheidNietPassend_[gender]", "HulpOpen_[title]", "HulpOpdringen_[guest]"};
+    const std::pair<Characteristic, std::string_view> cases[] = {{Characteristic::Bags, "HandenLeeg_[guest]"},
+                                                                 {Characteristic::Wound, "HulpWondje_[title]"},
+                                                                 {Characteristic::Cough, "KlantHoest_[title]"}};
     for (const auto& [trait, option] : cases)
     {
         Talk talk({.Characteristic = trait, .CanComplement = true}, {});
@@ -343,7 +373,8 @@ TEST(Conversation, AdviceAfterWalkingAlongIsTheSameInALessonWithoutQuestions)
 {
     Talk talk({}, {});
     talk.Say("HulpOpen_[title]");
-    EXPECT_THAT(talk.machine.GetAvailableDialogOptions(), ElementsAre("MeelopenMetKlant_[title]", "LocatieProductAanwijzen_[target]"));
+    EXPECT_THAT(talk.machine.GetAvailableDialogOptions(),
+                ElementsAre("MeelopenMetKlant_[title]", "LocatieProductAanwijzen_[target]"));
     talk.Say("MeelopenMetKlant_[title]");
     EXPECT_TRUE(talk.guest.IsAtTargetLocation());
     EXPECT_THAT(talk.machine.GetAvailableDialogOptions(), ElementsAre("GeefAdvies_[target]"));
@@ -390,10 +421,13 @@ TEST(DialogChecks, TheLogTellsWhyAGuestReactedSo)
 {
     Talk talk;
     const DialogChecks checks({}, talk.guest);
-    talk.guest.SetLastSelectedDialogOption(DialogOptionPm(0, {}, {Tag::Greeting, Tag::CountGreeting, Tag::Address}, ""));
+    talk.guest.SetLastSelectedDialogOption(
+        DialogOptionPm(0, {}, {Tag::Greeting, Tag::CountGreeting, Tag::Address}, ""));
     talk.guest.IncrementCountForTag(Tag::CountGreeting);
 
     EXPECT_TRUE(checks.AnyDialogDouble());
     EXPECT_FALSE(checks.GreetingDouble());
-    EXPECT_THAT(talk.log->lines, ElementsAre("[DialogChecks] = False - AnyDialogDouble() tag: Greeting", "[DialogChecks] = True - AnyDialogDouble() tag: CountGreeting", "[DialogChecks] = False - GreetedDouble()"));
+    EXPECT_THAT(talk.log->lines, ElementsAre("[DialogChecks] = False - AnyDialogDouble() tag: Greeting",
+                                             "[DialogChecks] = True - AnyDialogDouble() tag: CountGreeting",
+                                             "[DialogChecks] = False - GreetedDouble()"));
 }

@@ -116,7 +116,9 @@ TEST(DialogStateMachine, AnOptionThatLeadsNowhereRaisesAndChangesNothing)
     for (const std::string option : {"Hi", "bye", "Maybe"})
     {
         EXPECT_THAT([&] { machine.Transition(option); },
-                    testing::ThrowsMessage<Base::InvalidArgumentError>("No destination found to transition to! Dialog: " + option + "; Current state: Id: 2, DialogReaction: Waiting"));
+                    testing::ThrowsMessage<Base::InvalidArgumentError>(
+                        "No destination found to transition to! Dialog: " + option +
+                        "; Current state: Id: 2, DialogReaction: Waiting"));
         EXPECT_EQ(machine.CurrentState(), waiting);
         EXPECT_EQ(machine.LastNpcReaction(), "Waiting");
     }

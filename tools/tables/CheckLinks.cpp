@@ -42,7 +42,8 @@ void CheckKey(const Table& table, const ColumnNames& key)
         const std::string values = Values(table, row, key);
         const auto [first, isNew] = seen.try_emplace(Base::ToLower(values), &row);
         if (!isNew)
-            throw ContentError(row.place, fmt::format("{} {} is also at {}", fmt::join(key, ", "), values, first->second->place));
+            throw ContentError(row.place,
+                               fmt::format("{} {} is also at {}", fmt::join(key, ", "), values, first->second->place));
     }
 }
 
@@ -56,7 +57,8 @@ void CheckReference(const Table& table, const ColumnNames& columns, const Table&
     {
         const std::string values = Values(table, row, columns);
         if (!AllAbsent(table, row, columns) && !known.contains(values))
-            throw ContentError(row.place, fmt::format("{} has no {} {}", other.schema->name, fmt::join(otherColumns, ", "), values));
+            throw ContentError(
+                row.place, fmt::format("{} has no {} {}", other.schema->name, fmt::join(otherColumns, ", "), values));
     }
 }
 

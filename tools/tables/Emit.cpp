@@ -72,7 +72,8 @@ std::string Array(const Table& table)
     {
         code += "        {";
         for (std::size_t index = 0; index < row.cells.size(); ++index)
-            code += fmt::format(".{} = {}, ", schema.columns[index].name, Literal(schema.columns[index], row.cells[index]));
+            code +=
+                fmt::format(".{} = {}, ", schema.columns[index].name, Literal(schema.columns[index], row.cells[index]));
         code += "},\n";
     }
     return code + "    };\n";
@@ -86,21 +87,24 @@ Table ByFamily(Table lines)
     std::ranges::sort(lines.rows, {}, [&](const Row& row) {
         const std::string upper = Base::ToUpper(row.cells[key]);
         const auto suffix = upper.find('_');
-        return std::tuple(suffix == upper.npos ? upper : upper.substr(0, suffix + 1), Base::ParseInt(row.cells[guest]), upper);
+        return std::tuple(suffix == upper.npos ? upper : upper.substr(0, suffix + 1), Base::ParseInt(row.cells[guest]),
+                          upper);
     });
     return lines;
 }
 
 std::string ContentFunction(const Table& table)
 {
-    return fmt::format("\nstd::span<const {0}Row> All{0}()\n{{\n{1}    return rows;\n}}\n", table.schema->name, Array(table));
+    return fmt::format("\nstd::span<const {0}Row> All{0}()\n{{\n{1}    return rows;\n}}\n", table.schema->name,
+                       Array(table));
 }
 
 } // namespace
 
 std::string EmitContent(const Database& database)
 {
-    return fmt::format(kSourceFile, "content/Lines.h", ContentFunction(ByFamily(database.at("Dialogs"))) + ContentFunction(database.at("DialogTags")));
+    return fmt::format(kSourceFile, "content/Lines.h",
+                       ContentFunction(ByFamily(database.at("Dialogs"))) + ContentFunction(database.at("DialogTags")));
 }
 
 std::string EmitBackend(const Database& database)
@@ -110,7 +114,9 @@ std::string EmitBackend(const Database& database)
     {
         if (!table.schema->Path().starts_with("backend/"))
             continue;
-        code += fmt::format("\nvoid ConfigDatabaseBase::Init{0}()\n{{\n{1}    {0}.assign(std::begin(rows), std::end(rows));\n}}\n", name, Array(table));
+        code += fmt::format(
+            "\nvoid ConfigDatabaseBase::Init{0}()\n{{\n{1}    {0}.assign(std::begin(rows), std::end(rows));\n}}\n",
+            name, Array(table));
     }
     return fmt::format(kSourceFile, "backend/ConfigDatabaseBase.h", code);
 }

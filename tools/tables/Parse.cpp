@@ -33,7 +33,9 @@ bool IsPrintableUtf8(std::string_view text)
 
 bool IsDecimal(std::string_view text)
 {
-    const auto isDigits = [](std::string_view part) { return !part.empty() && part.find_first_not_of("0123456789") == part.npos; };
+    const auto isDigits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == part.npos;
+    };
     const auto parts = Base::Split(text, '.');
     return text.size() <= kMostDecimalDigits && parts.size() <= 2 && std::ranges::all_of(parts, isDigits);
 }
@@ -41,7 +43,9 @@ bool IsDecimal(std::string_view text)
 /// What the cell should have been, or nothing when it is in order.
 std::optional<std::string> Expected(const Column& column, std::string_view cell)
 {
-    const auto unless = [](bool sound, std::string expected) { return sound ? std::nullopt : std::optional(std::move(expected)); };
+    const auto unless = [](bool sound, std::string expected) {
+        return sound ? std::nullopt : std::optional(std::move(expected));
+    };
 
     if (cell.empty() && column.optional)
         return std::nullopt;
@@ -56,7 +60,8 @@ std::optional<std::string> Expected(const Column& column, std::string_view cell)
     }
     case Kind::Boolean: return unless(cell == "true" || cell == "false", "true or false");
     case Kind::Decimal: return unless(IsDecimal(cell), "a number such as 0.65");
-    case Kind::Enumeration: return unless(column.members->ValueOf(cell).has_value(), fmt::format("a member of {}", column.enumeration));
+    case Kind::Enumeration:
+        return unless(column.members->ValueOf(cell).has_value(), fmt::format("a member of {}", column.enumeration));
     }
     return std::nullopt;
 }
@@ -65,7 +70,8 @@ Row ParseRow(const Schema& schema, std::string_view line, const std::string& pla
 {
     const auto cells = Base::Split(line, '\t');
     if (cells.size() != schema.columns.size())
-        throw ContentError(place, fmt::format("{} cells, but there are {} columns", cells.size(), schema.columns.size()));
+        throw ContentError(place,
+                           fmt::format("{} cells, but there are {} columns", cells.size(), schema.columns.size()));
 
     for (std::size_t index = 0; index < cells.size(); ++index)
     {

@@ -24,7 +24,7 @@ int main(int argc, char** argv)
 
         const std::string code = arguments[1] == "content" ? EmitContent(database) : EmitBackend(database);
         // A file that keeps its time is not compiled again.
-        if (Base::ReadFile(arguments[2]) != code && !Base::WriteFileAtomically(arguments[2], code))
+        if (Base::ReadFile(arguments[2]) != code && !Base::WriteFile(arguments[2], code))
             throw Base::Error("Cannot write " + arguments[2]);
         return 0;
     }

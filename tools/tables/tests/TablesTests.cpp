@@ -87,5 +87,6 @@ TEST(TableCompiler, NoTextBreaksOutOfItsLiteral)
 {
     Sources sources = ReadSources(Base::SourceFolder());
     sources.at("backend/tables/Labels.tsv") += "\t7\tDoor\t\"What?\?!\" \\ \n";
-    EXPECT_THAT(EmitBackend(Parse(sources)), HasSubstr(R"(.Label = Label(7), .Component = "Door"sv, .Caption = "\"What?\?!\" \\ "sv)"));
+    EXPECT_THAT(EmitBackend(Parse(sources)),
+                HasSubstr(R"(.Label = Label(7), .Component = "Door"sv, .Caption = "\"What?\?!\" \\ "sv)"));
 }
