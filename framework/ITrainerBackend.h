@@ -22,6 +22,8 @@ struct IFwLabelsRow
     std::string_view Locale;
     Framework::FwLabel FwLabel{};
     std::string_view Caption;
+
+    [[nodiscard]] std::string_view ToString() const { return Caption; }
 };
 
 class IFrameworkConfig

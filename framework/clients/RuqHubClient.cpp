@@ -1,0 +1,88 @@
+#include "framework/clients/RuqHubClient.h"
+
+#include "framework/clients/Gateway.h"
+
+#include <fmt/core.h>
+
+namespace Kiv::Framework
+{
+namespace
+{
+
+/// Only the status inside the reply can deny access: an HTTP 401 may come from any proxy on the way.
+NetworkResult StatusCodeToResult(const std::optional<CoursesDataMessage>& reply)
+{
+    switch (reply ? reply->Status : 0)
+    {
+    case 200: return NetworkResult::Ok;
+    case 401: return NetworkResult::AccessDenied;
+    default: return NetworkResult::Error;
+    }
+}
+
+template <typename Request>
+Base::Routine CallStateMethod(IPlatform& platform, std::string method, Request body,
+                              IRuqHubClient::GetCallback callback)
+{
+    const auto request = GatewayRequest(platform, "GateWay/" + method, body);
+    co_await request->Send();
+
+    auto reply = ReadReply<CoursesDataMessage>(platform, *request);
+    const NetworkResult result = StatusCodeToResult(reply);
+    LogService::Instance()->LogInfo(fmt::format("Web method '{}' result: {}", method, Base::NameOf(result)), "network");
+    callback(result, result == NetworkResult::Ok ? std::move(reply) : std::nullopt);
+}
+
+Base::Routine PostLog(IPlatform& platform, LoggingDto data)
+{
+    const auto request = GatewayRequest(platform, "GateWay/log", data);
+    co_await request->Send();
+}
+
+Base::Routine CheckVersion(IPlatform& platform, IRuqHubClient::VersionCallback callback)
+{
+    const std::string uri = platform.AppVersionCheckUri();
+    if (uri.empty())
+        co_return callback(true, std::nullopt);
+
+    platform.Logger()->LogInfo("Hub client calling version on: " + uri);
+    const auto request = PlatformExtensions::HttpRequestAuth(platform, uri, "");
+    co_await request->Send();
+
+    const auto text = request->Response();
+    if (!text)
+    {
+        platform.Logger()->LogInfo(fmt::format("Hub client calling version check on {} failed.", uri));
+        co_return callback(false, std::nullopt);
+    }
+    // Nobody knows what an unreadable reply holds, so it stays out of the log.
+    auto info = ReadReply<VersionInfo>(platform, *request);
+    platform.Logger()->LogInfo("Hub client calling version check succesfully: " + (info ? *text : ""));
+    callback(true, std::move(info));
+}
+
+} // namespace
+
+Base::Routine RuqHubClient::Get(User user, GetCallback callback)
+{
+    return CallStateMethod(_platform, "ReadState", GetRequest{Credentials{user.Name, user.Password}},
+                           std::move(callback));
+}
+
+Base::Routine RuqHubClient::Set(User user, CoursesDataMessage data, SetCallback callback)
+{
+    return CallStateMethod(_platform, "SetState", PostRequest{Credentials{user.Name, user.Password}, std::move(data)},
+                           [callback = std::move(callback)](NetworkResult result, const auto&) { callback(result); });
+}
+
+Base::Routine RuqHubClient::SendLogData(LoggingDto data)
+{
+    return PostLog(_platform, std::move(data));
+}
+
+Base::Routine RuqHubClient::GetVersion(VersionCallback callback)
+{
+    return CheckVersion(_platform, std::move(callback));
+}
+
+} // namespace Kiv::Framework
