@@ -1,0 +1,73 @@
+#include "backend/ConfigDatabase.h"
+#include "dialog/DialogChecks.h"
+#include "dialog/DialogReactions.h"
+#include "dialog/DialogStateMachineConfig.h"
+#include "dialog/runtime/DialogStateMachine.h"
+#include "framework/LogService.h"
+#include "model/tests/StandingGuest.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace Zel::Trainer::Backend;
+
+namespace
+{
+
+Kiv::Framework::DialogStateMachine MachineFor(INpcState& guest)
+{
+    return Kiv::Framework::DialogStateMachine(std::make_unique<DialogStateMachineConfig>(
+        std::make_unique<DialogChecks>(Base::ValuesOf<Objective>(), guest), std::make_unique<DialogReactions>(guest)));
+}
+
+/// Budget: 10 ms.
+void BuildTheContentDatabase(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto round : state)
+        benchmark::DoNotOptimize(ConfigDatabase().Tables().Dialogs.size());
+}
+BENCHMARK(BuildTheContentDatabase)->Unit(benchmark::kMillisecond);
+
+/// Every line in turn. Budget: 2 microseconds.
+void LookUpALine(benchmark::State& state)
+{
+    const ConfigDatabase database;
+    const auto& lines = database.Tables().Dialogs;
+    std::size_t next = 0;
+    for ([[maybe_unused]] auto round : state)
+    {
+        const auto& line = lines[next++ % lines.size()];
+        benchmark::DoNotOptimize(line.GuestID ? database.Lines().FindOfGuest(*line.GuestID, line.DialogAssetId)
+                                              : database.Lines().Find(line.DialogAssetId));
+    }
+}
+BENCHMARK(LookUpALine)->Unit(benchmark::kMicrosecond);
+
+/// Budget: 100 microseconds.
+void GiveAGuestItsMachine(benchmark::State& state)
+{
+    StandingGuest guest(GuestPm{});
+    for ([[maybe_unused]] auto round : state)
+        benchmark::DoNotOptimize(MachineFor(guest).CurrentState().Id);
+}
+BENCHMARK(GiveAGuestItsMachine)->Unit(benchmark::kMicrosecond);
+
+/// The dearest kind of choice: an opener that gets past every check. Budget: 10 microseconds.
+void ListOptionsAndChooseOne(benchmark::State& state)
+{
+    const auto logger = std::make_shared<Kiv::Framework::NullLogger>();
+    Kiv::Framework::LogService::Init(logger);
+    const ConfigDatabase database;
+    const std::string_view greeting = "GroetPassend_[title]";
+
+    StandingGuest guest(GuestPm{});
+    guest.SetLastSelectedDialogOption(DialogOptionPm(0, {}, database.Lines().TagsOf(greeting), greeting));
+    auto machine = MachineFor(guest);
+    for ([[maybe_unused]] auto round : state)
+    {
+        benchmark::DoNotOptimize(machine.GetAvailableDialogOptions());
+        machine.Transition(greeting);
+    }
+}
+BENCHMARK(ListOptionsAndChooseOne)->Unit(benchmark::kMicrosecond);
+
+} // namespace
