@@ -62,7 +62,7 @@ public:
     Decimal& operator/=(Decimal other) { return *this = *this / other; }
 
     friend std::weak_ordering operator<=>(Decimal a, Decimal b);
-    friend bool operator==(Decimal a, Decimal b) { return (a <=> b) == 0; }
+    friend bool operator==(Decimal a, Decimal b) { return std::is_eq(a <=> b); }
     friend std::ostream& operator<<(std::ostream& stream, Decimal value);
 
 private:
