@@ -43,6 +43,7 @@ public:
     void Destroy();
     /// Lets an entity without a parent outlive the scene that made it.
     void KeepAcrossScenes() { _persistent = true; }
+    [[nodiscard]] bool IsKeptAcrossScenes() const { return _persistent; }
 
     // The tree
 

@@ -16,6 +16,14 @@ std::shared_ptr<const SceneLoadState> Scenes::Load(std::string name, LoadMode mo
     return _requests.back().state;
 }
 
+void Scenes::Unload(const std::string& name)
+{
+    for (Entity* root : std::exchange(_roots[name], {}))
+        if (root && !root->IsKeptAcrossScenes())
+            root->Destroy();
+    std::erase(_loaded, name);
+}
+
 bool Scenes::IsLoaded(const std::string& name) const
 {
     return std::ranges::find(_loaded, name) != _loaded.end();
@@ -47,8 +55,13 @@ bool Scenes::LoadNow(const std::string& name, LoadMode mode)
     }
 
     _loaded.push_back(name);
+    const auto earlierRoots = std::ssize(_world.Roots());
     if (_world.GetLog().Guard([&] { _world.Assemble([&] { setUp->second(_world); }); }))
+    {
+        const std::vector<Entity*> roots = _world.Roots();
+        _roots[name].assign(roots.begin() + std::min(earlierRoots, std::ssize(roots)), roots.end());
         return true;
+    }
     _loaded.pop_back();
     return false;
 }

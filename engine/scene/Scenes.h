@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "engine/scene/Handle.h"
 
 #include <map>
 #include <string>
@@ -8,6 +9,7 @@
 namespace Engine
 {
 
+class Entity;
 class World;
 
 enum class LoadMode
@@ -38,8 +40,13 @@ public:
     /// Loads at the end of the frame. An unknown name, or a set-up that throws, logs an error and fails.
     std::shared_ptr<const SceneLoadState> Load(std::string name, LoadMode mode = LoadMode::Replace);
 
+    /// Destroys, at the end of the frame, the roots that a scene's set-up made.
+    void Unload(const std::string& name);
+
     /// The scene of the last replacing load, then those that were added to it.
     [[nodiscard]] const std::vector<std::string>& LoadedNames() const { return _loaded; }
+    /// The scene that was loaded last; empty before the first.
+    [[nodiscard]] std::string ActiveName() const { return _loaded.empty() ? "" : _loaded.back(); }
     [[nodiscard]] bool IsLoaded(const std::string& name) const;
 
     /// Raised after a scene's creation calls and before its start calls.
@@ -60,6 +67,7 @@ private:
     std::map<std::string, SetUp> _setUps;
     std::vector<Request> _requests;
     std::vector<std::string> _loaded;
+    std::map<std::string, std::vector<Handle<Entity>>> _roots;
     Base::Subscription _onSceneLoads;
 };
 

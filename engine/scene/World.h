@@ -56,6 +56,8 @@ public:
     // Entities
 
     Entity& Create(std::string name, const Transform& place = {}) { return _root.AddChild(std::move(name), place); }
+    /// The entities without a parent, oldest first.
+    [[nodiscard]] std::vector<Entity*> Roots() const { return _root.Children(); }
     /// Builds an entity from a template. If it is active, its creation calls have run when this returns.
     Entity& Spawn(std::string name, const Template& build, Entity* parent = nullptr, const Transform& local = {});
     /// Holds back creation calls until `wiring` has returned. If it throws, its components are not created.
