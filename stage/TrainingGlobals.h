@@ -11,8 +11,9 @@ class IPlatformDataManager;
 }
 namespace Zel::Trainer::Backend
 {
+class ConfigDatabase;
 class TrainerBackend;
-}
+} // namespace Zel::Trainer::Backend
 
 namespace StageFramework
 {
@@ -44,6 +45,8 @@ public:
     StageFramework::CourseSettings CourseSettings;
     std::shared_ptr<StageFramework::ResourceHelper> ResourceHelper;
     std::shared_ptr<Zel::Trainer::Backend::TrainerBackend> TrainerBackend;
+    /// Null for the compiled-in content. A test may put its own here before the back-ends are made.
+    std::shared_ptr<const Zel::Trainer::Backend::ConfigDatabase> Content;
     std::shared_ptr<StageFramework::GameDataLogger> GameDataLogger;
     bool IsRightToLeft = false;
     Zel::Trainer::Backend::LocalesRow CurrentLocale;

@@ -92,8 +92,10 @@ bool AccountDtosFrontend::LoadPreference()
     if (!HasAccess() || _isLoading)
         return false;
     _isLoading = true;
-    _reading = StartRoutine(_accountClient->ReadPrefs(
-        _user, [this](NetworkResult result, std::optional<PrefsDto> record) { OnLoadCallBack(result, std::move(record)); }));
+    _reading =
+        StartRoutine(_accountClient->ReadPrefs(_user, [this](NetworkResult result, std::optional<PrefsDto> record) {
+            OnLoadCallBack(result, std::move(record));
+        }));
     return true;
 }
 

@@ -118,7 +118,8 @@ void ErrorHandler::SendReport(const Engine::LogEntry& entry)
 {
     const Report report = BuildReport(entry);
     if (!_logUrl.empty())
-        StartRoutine(SendLogToGateway(GetWorld().Get<TrainingGlobals>().PlatformDataManager->SerializeObject(report.map)));
+        StartRoutine(
+            SendLogToGateway(GetWorld().Get<TrainingGlobals>().PlatformDataManager->SerializeObject(report.map)));
     GetWorld().Get<FELogService>().Instance->LogError(report.text + '\n');
 }
 

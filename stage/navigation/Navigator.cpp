@@ -60,8 +60,8 @@ void Navigator::CreateBackend()
 {
     const bool dropsSession = IsValid();
     _trainingGlobals.Backend = Zel::Trainer::Backend::TrainerBackend::Create(
-        *_ruqPlatform, _trainingGlobals.ModusManager->ActiveModus(), _trainingGlobals.CourseSettings.TestPassword,
-        _trainingGlobals.TrainerBackend);
+        *_ruqPlatform, _trainingGlobals.ModusManager->ActiveModus(), _trainingGlobals.TrainerBackend,
+        {_trainingGlobals.CourseSettings.TestPassword, _trainingGlobals.Content});
 
     // Or whoever logs in next would get the dropped user's preferences.
     if (auto* preferences = AccountDtosFrontend::Instance(_world); preferences && dropsSession)

@@ -20,6 +20,11 @@ struct NavigatorState
     bool IsTouchControlled = false;
 };
 
+[[nodiscard]] inline bool IsTouchControlled(Engine::World& world)
+{
+    return world.Get<NavigatorState>().IsTouchControlled;
+}
+
 /// The scene that starts the app up, and the one before it, which only leads there.
 inline const std::string kInitializerScene = "Initializer";
 inline const std::string kFirstScene = "Splash";

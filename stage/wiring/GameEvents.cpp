@@ -1,6 +1,6 @@
 #include "stage/wiring/GameEvents.h"
 
-#include "engine/physics/Colliders.h"
+#include "engine/physics/Collider.h"
 
 #include <algorithm>
 
