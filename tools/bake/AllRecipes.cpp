@@ -1,6 +1,8 @@
 #include "tools/bake/AllRecipes.h"
 
 #include "tools/bake/voices/VoiceRecipes.h"
+#include "tools/bake/places/PlaceRecipes.h"
+#include "tools/bake/products/ProductRecipes.h"
 
 namespace Bake
 {
@@ -9,6 +11,8 @@ Recipes AllRecipes()
 {
     Recipes recipes;
     AddVoiceRecipes(recipes);
+    AddPlaceRecipes(recipes);
+    AddProductRecipes(recipes);
     return recipes;
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tools/bake/products/Catalogue.h"
+
+namespace Bake::Places
+{
+
+struct DetailLevel
+{
+    float tolerance;
+    float toMetres; ///< Where the next level takes over.
+};
+
+inline constexpr DetailLevel kStockLevels[] = {{0.002f, 3.0f}, {0.007f, 6.0f}, {0.022f, 1000}};
+
+/// The products on the shelves, in world space, at each of `kStockLevels`.
+///
+/// They are copied into meshes, a few shelves to each, rather than drawn as instances: so each copy can carry the light
+/// of its own place on the shelf in its colours, and a frame needs fewer draw calls.
+using Stock = std::array<std::vector<Kit::Part>, std::size(kStockLevels)>;
+
+/// Carries out the `stock` notes. Adds to `place` the nodes that the parts belong to, and a marker for each row.
+/// Price cards come from the shape `PriceCard` in `fittings`.
+[[nodiscard]] Stock StockShelves(Kit::Assembly& place, const Catalogue& catalogue, const Kit::Workshop& fittings);
+
+} // namespace Bake::Places

@@ -1,0 +1,42 @@
+#include "tools/bake/products/Catalogue.h"
+
+#include "tools/bake/kit/Exporter.h"
+
+namespace Bake
+{
+
+std::vector<std::string> Catalogue::Sources()
+{
+    return {"assets/brand.shape", "assets/products", "tools/bake/kit", "tools/bake/products", "build/packages/icons"};
+}
+
+Catalogue::Catalogue() : _workshop({"product"})
+{
+    _workshop.ReadSources({"assets/brand.shape", "assets/products"});
+    for (const Kit::Note& note : _workshop.Notes())
+    {
+        const Kit::Arguments& a = note.arguments;
+        if (a.plain.size() < 2 || !_workshop.Has(a[0].Text()))
+            throw Kit::ScriptError(note.where, "expected the name of a shape, and one or more colours");
+        _entries.push_back({a[0].Text(), a.Text("category"), a.Text("title"), a.Number("price"),
+                            std::vector<Kit::Value>(a.plain.begin() + 1, a.plain.end())});
+    }
+}
+
+const ProductEntry& Catalogue::Find(const std::string& target) const
+{
+    for (const ProductEntry& entry : _entries)
+        if (entry.target == target)
+            return entry;
+    throw Base::MissingItemError("there is no product '" + target + "'");
+}
+
+Kit::Assembly Catalogue::Build(const ProductEntry& entry, size_t colour, float tolerance) const
+{
+    Kit::Assembly product = _workshop.Build(
+        entry.target, {.tolerance = tolerance, .values = {{"colour", entry.colours[colour % entry.colours.size()]}}});
+    Kit::Coarsen(product.parts, tolerance);
+    return product;
+}
+
+} // namespace Bake

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tools/bake/kit/Workshop.h"
+
+namespace Bake
+{
+
+/// One `product` line of assets/products. The shape of the same name is its model.
+struct ProductEntry
+{
+    std::string target;
+    std::string category;
+    std::string title;
+    float price = 0;
+    std::vector<Kit::Value> colours;
+
+    /// As the game asks for it: "Product-Camping-Zaklamp".
+    [[nodiscard]] std::string AssetName() const { return "Product-" + category + "-" + target; }
+};
+
+/// All that the shop sells. Any thread may use it.
+class Catalogue
+{
+public:
+    /// What it is read from, and made with.
+    [[nodiscard]] static std::vector<std::string> Sources();
+
+    Catalogue();
+
+    [[nodiscard]] const std::vector<ProductEntry>& Entries() const { return _entries; }
+    /// Throws `Base::MissingItemError` for what is not sold.
+    [[nodiscard]] const ProductEntry& Find(const std::string& target) const;
+
+    /// A product in one of its colours, counted round and round. A coarse `tolerance` leaves out its small parts.
+    [[nodiscard]] Kit::Assembly Build(const ProductEntry& entry, size_t colour, float tolerance) const;
+
+    [[nodiscard]] const Kit::Workshop& Shapes() const { return _workshop; }
+
+private:
+    Kit::Workshop _workshop;
+    std::vector<ProductEntry> _entries;
+};
+
+} // namespace Bake
