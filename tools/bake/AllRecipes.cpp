@@ -1,8 +1,8 @@
 #include "tools/bake/AllRecipes.h"
 
-#include "tools/bake/voices/VoiceRecipes.h"
 #include "tools/bake/places/PlaceRecipes.h"
 #include "tools/bake/products/ProductRecipes.h"
+#include "tools/bake/voices/VoiceRecipes.h"
 
 namespace Bake
 {
