@@ -1,0 +1,127 @@
+#include "game/player/dialog/DialogUIManager.h"
+
+#include "engine/scene/World.h"
+#include "game/guests/Npc.h"
+#include "game/player/dialog/DialogController.h"
+#include "game/player/hud/PlayerUIManager.h"
+
+namespace Dialog
+{
+namespace
+{
+
+constexpr float kFadeOutPerSecond = 1.5f;
+constexpr float kInvisibleAlpha = 0.01f;
+
+struct PanelEvents
+{
+    Base::Event<> OnClose;
+};
+
+} // namespace
+
+DialogUIManager::DialogUIManager(Engine::Widget& dialogRoot, UI::ListPanel& dialogList, Engine::Button& cancel)
+    : _dialogRoot(dialogRoot), _dialogList(dialogList)
+{
+    dialogList.OnSelectedIndex = [this](int index) { OptionSelected(index); };
+    Listen(cancel.Clicked, [this] { OnCancel(); });
+}
+
+Base::Event<>& DialogUIManager::OnClose(Engine::World& world)
+{
+    return world.Get<PanelEvents>().OnClose;
+}
+
+void DialogUIManager::ActivateSpeakOptions(Guest::Npc& currentNpc)
+{
+    Activate(currentNpc.GetDialogOptions());
+}
+
+void DialogUIManager::ActivateSpeakOptionsCoach()
+{
+    Activate(CoachOf(GetWorld()).GetDialogOptions());
+}
+
+void DialogUIManager::Activate(std::vector<DialogOptionPm> options)
+{
+    StopRoutine(_fadeCloseSequence);
+    _isClosing = false;
+    OnOpen.Raise();
+    _dialogRoot->SetShown(true);
+    _dialogRoot->SetInteractable(true);
+
+    _currentOptions = std::move(options);
+    std::vector<std::string> texts;
+    for (const DialogOptionPm& option : _currentOptions)
+        texts.push_back(option.OptionText);
+    _dialogList->SetupList(texts, 0);
+    _open = true;
+    _isOptionSelected = false;
+}
+
+void DialogUIManager::FocusLevel(float delta)
+{
+    if (!_isClosing)
+        _dialogRoot->SetAlpha(delta);
+}
+
+void DialogUIManager::OptionSelected(int selectedIndex)
+{
+    if (!TakesClicks())
+        return;
+    GetWorld().Get<DialogController>().PlayerChooseOption(_currentOptions.at(static_cast<std::size_t>(selectedIndex)));
+    _isOptionSelected = true;
+}
+
+void DialogUIManager::OnCancel()
+{
+    if (!TakesClicks())
+        return;
+    OnCancelButton.Raise();
+    GetWorld().Get<DialogController>().PlayerChooseOption(std::nullopt);
+    Close();
+}
+
+void DialogUIManager::Close()
+{
+    if (_isClosing || !_open)
+        return;
+    OnClose(GetWorld()).Raise();
+    _dialogRoot->SetInteractable(false);
+    if (_dialogRoot->Alpha() <= kInvisibleAlpha)
+        Hide();
+    else
+        _fadeCloseSequence = StartRoutine(FadeCloseSequence());
+}
+
+Base::Routine DialogUIManager::FadeCloseSequence()
+{
+    _isClosing = true;
+    while (_dialogRoot->Alpha() > 0)
+    {
+        _dialogRoot->SetAlpha(_dialogRoot->Alpha() - kFadeOutPerSecond * GetTime().Delta());
+        co_await Base::NextFrame();
+    }
+    Hide();
+}
+
+void DialogUIManager::Hide()
+{
+    _open = _isClosing = false;
+    _dialogRoot->SetAlpha(0);
+    _dialogRoot->SetShown(false);
+}
+
+bool DialogUIManager::ForceDialogChoice(Engine::World& world, int index)
+{
+    const auto* hud = world.Single<UI::PlayerUIManager>();
+    if (!hud || !hud->DialogPanel)
+    {
+        world.GetLog().Warning("Dialog Choices Panel not yet created.");
+        return false;
+    }
+    hud->DialogPanel->_dialogList->ExternalClickElement(index);
+    return true;
+}
+
+} // namespace Dialog
