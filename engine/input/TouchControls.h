@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/input/Input.h"
-#include "engine/scene/Entity.h"
+#include "engine/render/Drawable.h"
 
 namespace Engine
 {
 
 /// The on-screen joystick. It is shown, and takes the finger that lands on it, while it is live.
 /// Its tilt is also published as the virtual axes "Horizontal" and "Vertical".
-class TouchStick final : public Component
+class TouchStick final : public Drawable
 {
 public:
     enum class Anchor

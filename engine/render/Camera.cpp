@@ -107,4 +107,12 @@ bool Frustum::Touches(Vec3 centre, float radius) const
     return true;
 }
 
+bool Frustum::Touches(Vec3 centre, Vec3 halfSize) const
+{
+    for (const Vec4& side : _sides)
+        if (glm::dot(Vec3(side), centre) + side.w < -glm::dot(glm::abs(Vec3(side)), halfSize))
+            return false;
+    return true;
+}
+
 } // namespace Engine

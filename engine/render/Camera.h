@@ -62,6 +62,9 @@ public:
     explicit Frustum(const Camera& camera);
 
     [[nodiscard]] bool Touches(Vec3 centre, float radius) const;
+    /// For a box along the world's axes.
+    [[nodiscard]] bool Touches(Vec3 centre, Vec3 halfSize) const;
+    bool operator==(const Frustum&) const = default;
 
 private:
     std::array<Vec4, 4> _sides; ///< Inward normal and offset.

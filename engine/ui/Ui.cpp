@@ -1,5 +1,6 @@
 #include "engine/ui/Ui.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -60,7 +61,16 @@ void Ui::Dispatch()
         ReadKeys();
 }
 
-void Ui::ReadKeys() {}
+void Ui::ReadKeys()
+{
+    const Input& input = _world.Get<Input>();
+    if (input.WentDown(Key::Tab))
+        SelectNext(input.IsHeld(Key::Shift));
+    else if (input.WentDown(Key::Return) || input.WentDown(Key::KeypadEnter))
+        Deliver(_selected, {.action = WidgetAction::Submit});
+    else if (input.WentDown(Key::Left) || input.WentDown(Key::Right))
+        Deliver(_selected, {.action = WidgetAction::Nudge, .value = input.WentDown(Key::Left) ? -1.0f : 1.0f});
+}
 
 void Ui::Deliver(Widget* widget, const WidgetEvent& event)
 {

@@ -5,7 +5,7 @@ Image {
     readonly property bool dark: true
 
     anchors.fill: parent
-    source: "backdrop.svg"
+    source: Qt.resolvedUrl("backdrop.svg")
     sourceSize: Qt.size(1920, 1080)
     fillMode: Image.PreserveAspectCrop
 

@@ -7,6 +7,6 @@ Image {
     width: size
     height: size
     sourceSize: Qt.size(2 * size, 2 * size)
-    source: "mark.svg"
+    source: Qt.resolvedUrl("mark.svg")
     mipmap: true
 }

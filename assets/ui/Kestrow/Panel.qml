@@ -5,7 +5,9 @@ Rectangle {
     property bool dark: false
 
     radius: Theme.cardRadius
-    color: dark ? Theme.fade(Theme.forest, 0.95) : Theme.paper
+    color: dark ? Theme.forest : Theme.paper
+    border.width: 1
+    border.color: dark ? Theme.pine : Theme.paper
 
     MouseArea { anchors.fill: parent; hoverEnabled: true }
 }

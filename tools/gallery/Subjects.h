@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tools/gallery/Studio.h"
+
+// What the gallery can show. Each subject has a file of its own, and a line in main.cpp.
+namespace Gallery
+{
+
+/// A glTF file from four sides and from above, and its top close up.
+void ShowModel(Studio& studio, const std::string& file);
+/// Every shared control, at three window sizes.
+void ShowTheme(Studio& studio);
+
+} // namespace Gallery

@@ -1,0 +1,79 @@
+#include "base/Checkout.h"
+#include "base/Text.h"
+#include "engine/render/Display.h"
+#include "tools/gallery/Subjects.h"
+
+#include <unistd.h>
+
+#include <iostream>
+
+namespace
+{
+
+struct Subject
+{
+    std::string_view name;
+    void (*show)(Gallery::Studio&);
+};
+
+constexpr Subject kSubjects[] = {
+    {"theme", Gallery::ShowTheme},
+};
+
+constexpr int kDefaultQuality = 3;
+
+int PrintUsage()
+{
+    std::cerr << "Writes pictures through the game's own renderer.\n"
+                 "  kestrow-gallery [--quality LEVEL] model FILE.glb DIR\n";
+    for (const Subject& subject : kSubjects)
+        std::cerr << "  kestrow-gallery [--quality LEVEL] " << subject.name << " DIR\n";
+    return 2;
+}
+
+/// Starts this program anew on a virtual display. Returns only when that fails.
+void RestartOnDisplay(int count, char** arguments)
+{
+    std::string script = Base::SourceFolder() + "/scripts/on-display";
+    std::vector<char*> command{script.data()};
+    command.insert(command.end(), arguments, arguments + count + 1);
+    execv(script.c_str(), command.data());
+}
+
+} // namespace
+
+int main(int count, char** arguments)
+{
+    std::vector<std::string> words(arguments + 1, arguments + count);
+    std::optional<int> quality = kDefaultQuality;
+    if (words.size() >= 2 && words[0] == "--quality")
+    {
+        quality = Base::ParseInt(words[1]);
+        words.erase(words.begin(), words.begin() + 2);
+    }
+
+    std::function<void(Gallery::Studio&)> show;
+    if (words.size() == 3 && words[0] == "model")
+        show = [&](Gallery::Studio& studio) { Gallery::ShowModel(studio, words[1]); };
+    for (const Subject& subject : kSubjects)
+        if (words.size() == 2 && words[0] == subject.name)
+            show = subject.show;
+    if (!show || !quality)
+        return PrintUsage();
+    if (!std::getenv("DISPLAY"))
+        RestartOnDisplay(count, arguments);
+
+    try
+    {
+        Gallery::Studio studio(words.back(),
+                               {.takesInput = false, .extraScreenFolder = Base::SourceFolder() + "/tools/gallery"});
+        studio.GetWorld().Get<Engine::Display>().SetQuality(*quality);
+        show(studio);
+        return studio.HasLoggedErrors() ? 1 : 0;
+    }
+    catch (const std::exception& failure)
+    {
+        std::cerr << failure.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Kestrow
+
+Item {
+    Label { Ui.name: "misspelt" }
+    Label { text: noSuchThing }
+}
