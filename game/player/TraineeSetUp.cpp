@@ -1,6 +1,7 @@
 #include "game/player/TraineeSetUp.h"
 
 #include "engine/navigation/NavAgent.h"
+#include "engine/place/Place.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shapes.h"
 #include "game/guests/contact/VisionController.h"
@@ -8,7 +9,6 @@
 #include "game/player/objects/UsableObjects.h"
 #include "game/player/rig/FPSLookController.h"
 #include "game/player/rig/Walking.h"
-#include "stage/Layers.h"
 
 using namespace Engine;
 
@@ -85,7 +85,7 @@ Entity& AddRig(Entity& parent, std::string name, PlayerBase& rig)
     head.Add<FPSLookController>(rig.PlayerHeadLock);
 
     auto& walking = body.Add<MovementInputController>(head, rig.PlayerUIActive);
-    walking.bounceMasks = MaskOf(StageFramework::kBounceLayer);
+    walking.bounceMasks = MaskOf(kBounceLayer);
     walking.bounceRadius = kPersonalSpaceMetres;
 
     // After the look, so that one click can both focus a guest and address it.

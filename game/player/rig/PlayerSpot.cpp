@@ -1,9 +1,9 @@
 #include "game/player/rig/PlayerSpot.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/place/Place.h"
 #include "engine/scene/World.h"
 #include "game/player/rig/PlayerBase.h"
-#include "stage/Layers.h"
 #include "stage/TrainingGlobals.h"
 #include "stage/navigation/Navigator.h"
 
@@ -30,8 +30,7 @@ Vec3 PlayerSpot::GetFeetPosition() const
 {
     constexpr float kDeepestFloorMetres = 25;
     const Ray down{GetEntity().Position(), -kUp};
-    if (const auto hit =
-            GetWorld().Get<Physics>().CastRay(down, kDeepestFloorMetres, MaskOf(StageFramework::kFloorLayer)))
+    if (const auto hit = GetWorld().Get<Physics>().CastRay(down, kDeepestFloorMetres, MaskOf(kFloorLayer)))
         return hit->point;
     GetLog().Warning(GetEntity().Name() + ", @InteractableSpot: No Floor found to determine the FeetPosition.");
     return down.origin;
