@@ -25,12 +25,15 @@ void NpcStateBase::SetIsInShop(bool value)
         _timeInShop = 0;
 }
 
+float NpcStateBase::MinimalSearchTime() const
+{
+    return (_guest.Motive == Motive::Independent ? kIndependentSearchSeconds : kDependentSearchSeconds) *
+           _guest.Patience;
+}
+
 float NpcStateBase::MinimalSearchingTimeCountDown() const
 {
-    if (_isDirectToTarget)
-        return 0;
-    const float seconds = _guest.Motive == Motive::Independent ? kIndependentSearchSeconds : kDependentSearchSeconds;
-    return std::max(0.0f, seconds * _guest.Patience - _timeInShop);
+    return _isDirectToTarget ? 0 : std::max(0.0f, MinimalSearchTime() - _timeInShop);
 }
 
 int NpcStateBase::GetCountForTag(Tag tag) const

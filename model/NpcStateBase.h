@@ -13,6 +13,8 @@ public:
     explicit NpcStateBase(GuestPm guest);
 
     [[nodiscard]] const GuestPm& GuestData() const { return _guest; }
+    /// Seconds in the shop before the guest will go for the product that it came for.
+    [[nodiscard]] float MinimalSearchTime() const;
 
     int GuestId() const override { return _guest.GuestId; }
     const std::string& GuestName() const override { return _guest.Guest; }
@@ -83,6 +85,9 @@ public:
     int GetCountForTag(Tag tag) const override;
     void UpdateCounters(const DialogOptionPm& reaction) override;
     void IncrementCountForTag(Tag tag) { ++_tagCounter[tag]; }
+
+protected:
+    [[nodiscard]] std::map<Tag, int>& EditTagCounter() { return _tagCounter; }
 
 private:
     GuestPm _guest;

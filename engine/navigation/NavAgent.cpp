@@ -21,6 +21,10 @@ constexpr float kNeighbourMetres = 4;
 constexpr float kSwerveRoomMetres = 0.2f;
 /// The gap that an agent leaves to someone who stands on its destination.
 constexpr float kWaitingGapMetres = 0.5f;
+constexpr float kOccupiedSlackMetres = 0.1f;
+constexpr float kPatienceSeconds = 4;
+constexpr float kProgressMetres = 0.1f;
+constexpr float kPushMetres = 1.5f;
 
 Vec2 OnGround(Vec3 v)
 {
@@ -70,6 +74,7 @@ bool NavAgent::SetDestination(Vec3 point)
         return false;
     _destination = goal->position;
     const bool isFound = _path->PlanTo(*goal);
+    ResetProgress();
     Steer();
     return isFound;
 }
@@ -99,13 +104,16 @@ bool NavAgent::Warp(Vec3 point)
     const auto& mesh = GetWorld().Get<Navigation>().Mesh();
     const auto place = mesh ? mesh->NearestPlace(point, kSnapMetres) : std::nullopt;
     _path = place ? std::make_unique<NavPath>(mesh, *place) : nullptr;
+    if (_path)
+        _path->MoveTo(KeptApart(place->position));
     _velocity = Vec3(0);
-    GetEntity().SetPosition(place ? place->position : point);
+    GetEntity().SetPosition(_path ? _path->Place().position : point);
     _lastEntityPosition = GetEntity().Position();
 
     if (place && _destination)
         if (const auto goal = mesh->NearestPlace(*_destination, kSnapMetres))
             _path->PlanTo(*goal);
+    ResetProgress();
     Steer();
     return place.has_value();
 }
@@ -114,6 +122,28 @@ void NavAgent::FollowEntity()
 {
     if (GetEntity().Position() != _lastEntityPosition)
         Warp(GetEntity().Position());
+}
+
+void NavAgent::ResetProgress()
+{
+    _bestDistance = RemainingDistance();
+    _secondsWithoutProgress = 0;
+    _pushingUntil.reset();
+}
+
+void NavAgent::WatchProgress(float seconds)
+{
+    const float distance = RemainingDistance();
+    _secondsWithoutProgress += seconds;
+    if (distance < _bestDistance - kProgressMetres)
+    {
+        _bestDistance = distance;
+        _secondsWithoutProgress = 0;
+    }
+    if (_secondsWithoutProgress > kPatienceSeconds)
+        _pushingUntil = distance - kPushMetres;
+    else if (_pushingUntil > distance)
+        _pushingUntil.reset();
 }
 
 void NavAgent::Steer()
@@ -125,12 +155,13 @@ void NavAgent::Steer()
 
     const NavMesh::Place place = _path->Place();
     const Vec3 toCorner = Flattened(SteeringTarget() - place.position);
+    const float mustBeFree = std::max(std::min(toGo, RemainingDistance() - arrivalDistance), kArrivedMetres);
     const SteeringRequest request{
         .position = OnGround(place.position),
         .radius = radius,
         .speed = speed,
         .direction = OnGround(Normalized(toCorner)),
-        .lookAhead = std::min(toGo, glm::clamp(glm::length(toCorner), kMinLookAheadMetres, kMaxLookAheadMetres)),
+        .lookAhead = std::min(mustBeFree, glm::clamp(glm::length(toCorner), kMinLookAheadMetres, kMaxLookAheadMetres)),
         .lastSwerve = _swerve};
 
     const auto& navigation = GetWorld().Get<Navigation>();
@@ -144,7 +175,8 @@ void NavAgent::Steer()
         if (distance > kNeighbourMetres || (other->IsWalking() && other->avoidancePriority > avoidancePriority))
             continue;
         const float contact = radius + other->radius;
-        const bool standsOnGoal = glm::distance(position, Destination()) + stoppingDistance < contact;
+        const bool standsOnGoal = glm::distance(position, Destination()) + std::max(stoppingDistance, arrivalDistance) <
+                                  contact + kOccupiedSlackMetres;
         if (!other->IsWalking() && standsOnGoal && distance < contact + kWaitingGapMetres)
             return;
         footprints.push_back({OnGround(position), OnGround(position), other->radius, OnGround(other->_velocity)});
@@ -152,7 +184,8 @@ void NavAgent::Steer()
     for (const NavObstacle* obstacle : navigation._obstacles)
     {
         const float rise = obstacle->GetEntity().Global().Apply(obstacle->centre).y - (place.position.y + height / 2);
-        if (std::abs(rise) < (height + obstacle->height) / 2 && !obstacle->GetEntity().IsBelowOrSame(GetEntity()))
+        if (!_pushingUntil && std::abs(rise) < (height + obstacle->height) / 2 &&
+            !obstacle->GetEntity().IsBelowOrSame(GetEntity()))
             footprints.push_back(FootprintOf(*obstacle));
     }
 
@@ -174,6 +207,7 @@ void NavAgent::Walk(float seconds)
         _velocity = Vec3(0);
         return;
     }
+    WatchProgress(seconds);
     if (!isVelocityGiven)
     {
         const float brakingSpeed = std::sqrt(acceleration * std::max(RemainingDistance() - stoppingDistance, 0.0f));

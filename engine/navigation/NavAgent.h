@@ -21,6 +21,8 @@ public:
     float angularSpeed = 120;
     /// It wants to go no farther once its way is this short.
     float stoppingDistance = 0;
+    /// Whoever drives it is content this near, so the way beyond that need not be free.
+    float arrivalDistance = 0;
     /// An agent does not steer round those with a higher number, and pushes them aside if they are walking.
     int avoidancePriority = 50;
     bool turnsEntity = true;
@@ -40,6 +42,8 @@ public:
 
     /// Along the path and round what is in the way. Zero when it has arrived or has to wait.
     [[nodiscard]] Vec3 DesiredVelocity() const { return _desiredVelocity; }
+    /// The desired velocity leaves the path to get round something.
+    [[nodiscard]] bool IsSwerving() const { return _swerve != 0; }
     [[nodiscard]] Vec3 Velocity() const { return _velocity; }
     /// Replaces the agent's own acceleration in this frame.
     void SetVelocity(Vec3 velocity);
@@ -58,6 +62,8 @@ private:
     [[nodiscard]] bool TakesUpRoom() const { return _path && GetEntity().IsActive(); }
     [[nodiscard]] bool IsWalking() const { return IsOnMesh() && !isStopped && HasPath(); }
     void FollowEntity();
+    void ResetProgress();
+    void WatchProgress(float seconds);
     void Steer();
     void Walk(float seconds);
     [[nodiscard]] Vec3 KeptApart(Vec3 position) const;
@@ -69,9 +75,15 @@ private:
     Vec3 _velocity{0};
     bool _isVelocityGiven = false;
     float _swerve = 0;
+    /// The shortest that the way has been, and how long ago that was.
+    float _bestDistance = 0;
+    float _secondsWithoutProgress = 0;
+    /// Obstacles are ignored until the way is this short.
+    std::optional<float> _pushingUntil;
 };
 
 /// Something that agents steer round. It does not cut the mesh, so no path is planned round it.
+/// An agent that it holds up for seconds on end pushes past.
 class NavObstacle final : public Component
 {
 public:

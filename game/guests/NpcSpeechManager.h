@@ -48,8 +48,10 @@ public:
 
 private:
     Base::Routine Answer(float delay);
-    Base::Routine LoadAudioClip(std::string assetId, std::shared_ptr<Engine::AudioClipPtr> clip);
-    Base::Routine PlayToEnd(Engine::AudioClipPtr clip);
+    [[nodiscard]] DialogOptionPm React();
+    /// Leaves `clip` null, and reports why, when the line's recording cannot be had.
+    Base::Routine LoadAudioClip(std::string assetId, Engine::AudioClipPtr& clip);
+    Base::Routine PlayToEnd(Engine::AudioClipPtr clip, DialogOptionPm line);
     void DoAnimations(const DialogOptionPm& line);
     void FinishSpeaking();
 

@@ -48,7 +48,6 @@ public:
 
     /// How many seconds the guest lingers at a spot, drawn anew each time.
     [[nodiscard]] float DecisionTime() const;
-    [[nodiscard]] float MinimalSearchTime() const;
     [[nodiscard]] bool IsMinimalSearchingTimeDone() const;
 
     void DecrementCountForTag(Tag tag);

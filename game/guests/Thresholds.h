@@ -25,8 +25,6 @@ inline constexpr float DisicionTimeDepedentMin = 10;
 inline constexpr float DisicionTimeDepedentMax = 15;
 inline constexpr float DisicionTimeIndepedentMin = 5;
 inline constexpr float DisicionTimeIndepedentMax = 10;
-inline constexpr float MinimalSearchIndependent = 30;
-inline constexpr float MinimalSearchDependent = 90;
 
 inline constexpr float DisicionAtFinalTargetMultipier = 1.5f;
 

@@ -26,6 +26,7 @@ struct IKData
 {
     Engine::Handle<Engine::Animator> animator;
     Engine::Handle<Engine::Gaze> gazeController;
+    Engine::Handle<Engine::Entity> playerHead;
     Engine::RoutineId blendSequence{};
     /// While set, only a request that overrides it changes the gaze.
     bool isInTimeLine = false;
@@ -62,11 +63,30 @@ public:
     static void BlendIK(IKData& ikData, float target, bool toAnimation);
 
 private:
+    [[nodiscard]] IKData* Find(const Guest::Npc& npc);
+
     Engine::World& _world;
     std::map<const Guest::Npc*, IKData> _controllers;
     IKState _currentIkState = IKState::LookIdly;
     float _headWeight = 0.5f;
     Engine::RoutineId _blendRealisticHeadSequence{};
+};
+
+/// Switches a guest's gaze as its animator enters, and perhaps leaves, the state that plays a clip.
+class AnimationStateIK final : public Engine::Component
+{
+public:
+    AnimationStateIK(std::string clip, IKState enterState, std::optional<IKState> exitState = std::nullopt)
+        : _state(std::move(clip)), _enterState(enterState), _exitState(exitState)
+    {
+    }
+
+    void OnCreate() override;
+
+private:
+    std::string _state;
+    IKState _enterState;
+    std::optional<IKState> _exitState;
 };
 
 } // namespace IKControls

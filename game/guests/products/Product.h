@@ -3,7 +3,7 @@
 #include "engine/scene/Entity.h"
 #include "model/Enums.h"
 
-namespace InteractObject
+namespace ObjectInteraction
 {
 class BaseObjectSelectable;
 }
@@ -13,6 +13,8 @@ namespace Products
 
 using Zel::Trainer::Backend::Category;
 using Zel::Trainer::Backend::Target;
+
+class ProductManager;
 
 /// One product on display. It is in the shop's index for as long as it exists.
 class Product : public Engine::Component
@@ -30,6 +32,9 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
+protected:
+    Engine::Handle<ProductManager> _manager;
+
 private:
     Target _productItem;
     Products::Category _category{};
@@ -46,19 +51,19 @@ public:
     };
 
     ProductDynamic(Target productItem, ProductInteractionType type,
-                   Engine::Handle<InteractObject::BaseObjectSelectable> interactionObject)
+                   Engine::Handle<ObjectInteraction::BaseObjectSelectable> interactionObject)
         : Product(productItem), _interactionType(type), _iObject(std::move(interactionObject))
     {
     }
 
-    [[nodiscard]] InteractObject::BaseObjectSelectable* InteractionObject() const { return _iObject; }
+    [[nodiscard]] ObjectInteraction::BaseObjectSelectable* InteractionObject() const { return _iObject; }
 
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
     ProductInteractionType _interactionType;
-    Engine::Handle<InteractObject::BaseObjectSelectable> _iObject;
+    Engine::Handle<ObjectInteraction::BaseObjectSelectable> _iObject;
 };
 
 /// A department, at the place of its entity.

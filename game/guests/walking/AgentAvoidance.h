@@ -28,7 +28,6 @@ private:
     Base::Routine ReleaseAgent(float delay);
     void ToggleState(bool enableNavMeshObstacle);
     Base::Routine SwitchOn(Handle<Component> component);
-    [[nodiscard]] bool IsGamePaused() const;
 
     Handle<Guest::AgentController> _controller;
     Handle<Engine::NavObstacle> _navMeshObstacle;

@@ -56,6 +56,8 @@ public:
     void PickupItem();
     void PlaceProductOnCounter();
     void PickUpBag();
+    /// The guest is taking or putting down something, and should not walk off yet.
+    [[nodiscard]] bool IsReaching() const;
     /// Ends the visit wherever the guest is, and frees all that it holds in the shop.
     void LeaveStore();
     void TogglePause(bool isPaused);
@@ -72,14 +74,18 @@ private:
     bool Claim(const Products::Product& product);
     void EndSearchWith(Products::Product& product);
 
+    Base::Routine WaitToSetOut();
     Base::Routine StartMovingAfter(Base::Routine work);
     Base::Routine HandOver();
+    [[nodiscard]] Entity& LookTarget() const;
     void OnArrived(Entity& reached);
     void LookAt(Entity& point);
 
     void RequestTeleport();
     Base::Routine FadeForTeleport();
     Base::Routine ArriveByTeleport();
+    void TakeInHand(Entity& product);
+    [[nodiscard]] bool IsWithinReach(Vec3 point) const;
 
     Npc& _npc;
     NpcState& _state;
@@ -100,6 +106,7 @@ private:
 
     Handle<Entity> _holdingProduct;
     Handle<PickupObject> _lastPickedUpObject;
+    bool _isLoadingProduct = false;
     bool _placedProductOnCounter = false;
     bool _bagSpawned = false;
 
