@@ -23,7 +23,7 @@ constexpr unsigned kCoefficientBits = 96;
 /// A division scales its dividend by at most this many digits.
 constexpr int kLargestPower = 2 * Decimal::kMaxScale + 1;
 /// Digits of a text beyond these cannot be kept; they only decide which way a half rounds.
-constexpr int kDigitsRead = 40;
+constexpr int kDigitsRead = 38;
 
 const Wide& PowerOfTen(int exponent)
 {
@@ -112,6 +112,9 @@ struct WideDecimal
     /// The nearest decimal with at most `maxScale` places.
     [[nodiscard]] Decimal Narrow(int maxScale = Decimal::kMaxScale) const
     {
+        if (scale <= maxScale && Fits(coefficient))
+            return Pack(coefficient, scale);
+
         Wide kept = coefficient;
         unsigned dropped = 0;
         bool moreDropped = inexact;
@@ -173,6 +176,7 @@ Decimal Decimal::Parse(std::string_view text)
 
     bool inFraction = false;
     int significant = 0;
+    unsigned __int128 digits = 0;
     for (const char c : text)
     {
         if (c == '.' && !inFraction)
@@ -185,8 +189,8 @@ Decimal Decimal::Parse(std::string_view text)
         scale += inFraction ? 1 : 0;
         if (significant < kDigitsRead)
         {
-            wide.coefficient = wide.coefficient * 10u + static_cast<unsigned>(c - '0');
-            significant += wide.coefficient.is_zero() ? 0 : 1;
+            digits = digits * 10 + static_cast<unsigned>(c - '0');
+            significant += digits == 0 ? 0 : 1;
         }
         else
         {
@@ -194,6 +198,8 @@ Decimal Decimal::Parse(std::string_view text)
             --scale;
         }
     }
+
+    wide.coefficient = digits;
 
     // Past either bound the answer is the same, zero or an overflow, however far past.
     scale = std::clamp<std::int64_t>(scale, -(kMaxScale + 1), kMaxScale + kDigitsRead + 1);
@@ -247,7 +253,15 @@ int Decimal::ToInt() const
 
 std::string Decimal::ToString() const
 {
-    std::string text = fmt::format("{:0{}}", static_cast<unsigned __int128>(_high) << 64 | _low, _scale + 1);
+    // Dividing 128 bits is slow, so it is done once, to split the digits into two runs of 64 bits.
+    constexpr std::uint64_t kSplit = 10'000'000'000'000'000'000u;
+    constexpr std::size_t kLowDigits = 19;
+    const auto bits = static_cast<unsigned __int128>(_high) << 64 | _low;
+    std::string text = std::to_string(static_cast<std::uint64_t>(bits % kSplit));
+    if (bits >= kSplit)
+        text = std::to_string(static_cast<std::uint64_t>(bits / kSplit)).append(kLowDigits - text.size(), '0') + text;
+    if (text.size() <= _scale)
+        text.insert(0, _scale + 1 - text.size(), '0');
     if (_scale > 0)
         text.insert(text.size() - _scale, 1, '.');
     return _negative ? '-' + text : text;

@@ -9,6 +9,7 @@
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -19,6 +20,9 @@ namespace
 
 /// Parsing, copying and destroying all recurse, so the depth must be bounded.
 constexpr std::size_t kMaxDepth = 200;
+
+/// Room for this many spares most objects from growing member by member.
+constexpr std::size_t kUsualMembers = 8;
 
 template <typename Number>
 Number ParseNumber(const std::string& text)
@@ -117,6 +121,7 @@ Json Json::Object(std::initializer_list<Member> members)
 {
     Json object;
     object._kind = Kind::Object;
+    object._members.reserve(std::max(members.size(), kUsualMembers));
     object._members.assign(members);
     return object;
 }
@@ -279,6 +284,10 @@ void Json::Set(std::string_view key, Json value)
         _members.emplace_back(key, std::move(value));
 }
 
-bool Json::operator==(const Json& other) const = default;
+bool Json::operator==(const Json& other) const
+{
+    return _kind == other._kind && _flag == other._flag && _text == other._text && _items == other._items &&
+           _members == other._members;
+}
 
 } // namespace Base

@@ -20,7 +20,7 @@ void InsertionSort(auto& list, auto comparison)
     {
         auto item = std::move(list[i]);
         std::size_t j = i;
-        for (; j > 0 && comparison(list[j - 1], item) > 0; --j)
+        for (; j > 0 && comparison(list[j - 1], item) > 0; --j) // NOLINT(modernize-use-nullptr): orderings compare to 0
             list[j] = std::move(list[j - 1]);
         list[j] = std::move(item);
     }

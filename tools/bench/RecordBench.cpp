@@ -2,11 +2,14 @@
 #include "backend/TrainerBackend.h"
 #include "base/Encoding.h"
 #include "framework/IBackend.h"
+#include "framework/catalogue/LessonRepository.h"
 #include "framework/platform/IPlatform.h"
 #include "framework/randoms/RandomProviders.h"
 #include "framework/session/IBackendSession.h"
-#include "framework/storage/DeviceRecord.h"
+#include "framework/storage/LocalStorage.h"
 #include "framework/storage/ModusManager.h"
+#include "framework/sync/CoursesDataMerger.h"
+#include "framework/sync/DataCleaner.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,7 +105,14 @@ void Play(IBackendSession& session, const ILessonInfo& lesson)
     runner->ManualFinish();
 }
 
-void LoadMergeAndSaveAllLessons(benchmark::State& state)
+/// A trainee who has played every lesson, as the device stores it and as the platform tells it.
+struct FullProgress
+{
+    std::string stored;
+    std::string state;
+};
+
+FullProgress PlayAllLessons()
 {
     MemoryPlatform first;
     Base::Json courses = Base::Json::Array();
@@ -111,26 +121,52 @@ void LoadMergeAndSaveAllLessons(benchmark::State& state)
     first.state = StateReply(courses);
 
     const auto session = LogIn(first);
-    int lessons = 0;
     for (const MenuCourse& course : session->BuildMenu())
         for (const auto& item : course.Items.Items)
-        {
             Play(*session, dynamic_cast<const ILessonInfo&>(*item));
-            ++lessons;
-        }
     Base::RunToEnd(session->Sync([](NetworkResult, AuthenticationType) {}));
-    const std::string fullState = StateReply(Base::Json::Parse(first.lastRequest)["Courses"]["CourseData"]);
+    return {first.stored, StateReply(Base::Json::Parse(first.lastRequest)["Courses"]["CourseData"])};
+}
+
+void LoadMergeAndSaveAllLessons(benchmark::State& state)
+{
+    const FullProgress progress = PlayAllLessons();
+    MemoryPlatform other;
+    other.stored = progress.stored;
+    const CoursesDataLocal onPlatform = *LocalStorage(other).GetData("ann");
+
+    std::shared_ptr<TrainerBackend> trainer;
+    const auto backend = TrainerBackend::Create(other, Modus{"Production"}, trainer);
+    const LessonRepository catalogue(trainer->CourseConfig(), trainer->CaseDefinitionRepository(), false);
+    const DataCleaner cleaner(DataCleanerConfigExtractor(catalogue, trainer->ScoreConfig()).Config);
+    const CoursesDataMerger merger(trainer->CourseConfig());
 
     for ([[maybe_unused]] auto iteration : state)
     {
         MemoryPlatform platform;
-        platform.stored = first.stored;
-        platform.state = fullState;
-        benchmark::DoNotOptimize(LogIn(platform));
+        platform.stored = progress.stored;
+        LocalStorage storage(platform, &cleaner);
+        storage.SetData("ann", merger.Merge(*storage.GetData("ann"), onPlatform));
+        storage.Save();
     }
-    state.counters["lessons"] = lessons;
-    state.counters["storedBytes"] = static_cast<double>(first.stored.size());
+    for (const CourseDataLocal& course : onPlatform.CourseData)
+        state.counters["lessons"] += static_cast<double>(course.LessonsOrEmpty().size());
+    state.counters["storedBytes"] = static_cast<double>(progress.stored.size());
 }
 BENCHMARK(LoadMergeAndSaveAllLessons)->Unit(benchmark::kMillisecond);
+
+/// Adds the catalogue, the JSON of both requests, every result and a second save.
+void LogInWithAllLessons(benchmark::State& state)
+{
+    const FullProgress progress = PlayAllLessons();
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        MemoryPlatform platform;
+        platform.stored = progress.stored;
+        platform.state = progress.state;
+        benchmark::DoNotOptimize(LogIn(platform));
+    }
+}
+BENCHMARK(LogInWithAllLessons)->Unit(benchmark::kMillisecond);
 
 } // namespace
