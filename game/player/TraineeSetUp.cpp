@@ -9,6 +9,7 @@
 #include "game/player/objects/UsableObjects.h"
 #include "game/player/rig/FPSLookController.h"
 #include "game/player/rig/Walking.h"
+#include "stage/Sounds.h"
 
 using namespace Engine;
 
@@ -94,7 +95,7 @@ Entity& AddRig(Entity& parent, std::string name, PlayerBase& rig)
     interaction.inContactColor = Color::Hex(0x5fd68b);
 
     Entity& feet = body.AddChild("Feet");
-    feet.Add<AudioSource>().isPositional = false;
+    AddSound(feet, StageFramework::Sound::Footstep);
     feet.Add<PlayerFootsteps>();
     return body;
 }
