@@ -23,30 +23,6 @@ constexpr float kBodyHeightMetres = 1.9f;
 constexpr float kPersonalSpaceMetres = 0.55f;
 constexpr int kTouchCanvasOrder = 1;
 
-/// Shows where the stick is and how it is tilted, in shares of the screen.
-class StickDisplay final : public Component
-{
-public:
-    StickDisplay(const TouchStick& stick, Canvas& canvas)
-        : _stick(stick), _ring(canvas.Add("stick")), _knob(_ring.Add("knob"))
-    {
-    }
-
-private:
-    void OnLateUpdate() override
-    {
-        const Vec2 screen = GetWorld().Get<Input>().ScreenSize();
-        _ring.SetShown(_stick.IsLive());
-        _ring.SetOffset(_stick.Centre() / screen);
-        _ring.SetSize(2 * _stick.Radius() / screen);
-        _knob.SetOffset(_stick.Tilt());
-    }
-
-    const TouchStick& _stick;
-    Widget& _ring;
-    Widget& _knob;
-};
-
 /// The walking step multiplies its velocity by the stick's axes every frame, which left alone would crawl at any
 /// tilt but the full one, and slower the faster the game runs. This gives the axes that settle at a speed
 /// in proportion to the tilt.
@@ -113,8 +89,7 @@ void AddTouchControls(Entity& body, UI::PlayerUIManager& hud)
     walking.Listen(stick.Moved, [&walking](Vec2 tilt) { walking.OnMove(StickAxes(tilt, walking)); });
     walking.Listen(stick.MoveEnded, [&walking] { walking.OnMoveEnd(); });
 
-    auto& canvas = controls.AddChild("Canvas").Add<Canvas>("TouchControls", kTouchCanvasOrder);
-    controls.Add<StickDisplay>(stick, canvas);
+    auto& canvas = controls.AddChild("Canvas").Add<Canvas>("MenuButton", kTouchCanvasOrder);
     hud.Listen(canvas.Add<Button>("menu").Clicked, [&hud] {
         if (hud.MenuManager)
             hud.MenuManager->ToggelMenu();
