@@ -1,5 +1,6 @@
 #include "tools/bake/AllRecipes.h"
 
+#include "tools/bake/people/PeopleRecipes.h"
 #include "tools/bake/places/PlaceRecipes.h"
 #include "tools/bake/products/ProductRecipes.h"
 #include "tools/bake/voices/VoiceRecipes.h"
@@ -11,6 +12,7 @@ Recipes AllRecipes()
 {
     Recipes recipes;
     AddVoiceRecipes(recipes);
+    AddPeopleRecipes(recipes);
     AddPlaceRecipes(recipes);
     AddProductRecipes(recipes);
     return recipes;

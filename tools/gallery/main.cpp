@@ -17,6 +17,14 @@ struct Subject
 };
 
 constexpr Subject kSubjects[] = {
+    {"people", Gallery::ShowPeople},
+    {"people/cast", Gallery::ShowCast},
+    {"people/faces", Gallery::ShowFaces},
+    {"people/emotions", Gallery::ShowEmotions},
+    {"people/gestures", Gallery::ShowGestures},
+    {"people/walking", Gallery::ShowWalking},
+    {"people/handling", Gallery::ShowHandling},
+    {"people/speaking", Gallery::ShowSpeaking},
     {"theme", Gallery::ShowTheme},
 };
 

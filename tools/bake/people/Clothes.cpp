@@ -1,0 +1,199 @@
+#include "tools/bake/people/Clothes.h"
+
+#include "base/Files.h"
+#include "base/Text.h"
+#include "tools/bake/core/Sources.h"
+#include "tools/bake/kit/Noise.h"
+#include "tools/bake/people/Painting.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Bake::People
+{
+namespace
+{
+
+using Engine::Bone;
+using Engine::Lerp;
+
+KESTROW_NAMED_ENUM(Weave, Original, Plain, Stripes, Check, Knit, Flowers)
+
+/// One `cloth` line: the look of some loose parts of an outfit.
+struct Cloth
+{
+    std::vector<float> parts;
+    Weave weave = Weave::Plain;
+    Vec3 colour{1};
+    Vec3 accent{1};
+    float size = 0;
+    float contrast = 1;
+    float yokeRow = 0; ///< The height of the middle of a knitted pattern, in its own rows.
+    float sourceBrightness = 1;
+};
+
+/// A picture projected from the front.
+struct Print
+{
+    Engine::Pixels picture;
+    Vec2 centre{0};
+    float size = 0;
+};
+
+float Band(float position, float share)
+{
+    return Ramp(share / 2 + 0.03f, share / 2 - 0.03f, std::abs(glm::fract(position) - 0.5f));
+}
+
+/// Blossoms with five petals, scattered over a plane of cells. Gives the petals in x and their hearts in y.
+Vec2 Blossoms(Vec2 point)
+{
+    point.x += 0.5f * std::floor(point.y);
+    const glm::ivec2 cell(glm::floor(point));
+    const Vec2 centre = 0.38f + 0.24f * Vec2(Kit::Hash(cell.x, cell.y, 1), Kit::Hash(cell.x, cell.y, 2));
+    const Vec2 at = glm::fract(point) - centre;
+    const float size = 0.24f + 0.13f * Kit::Hash(cell.x, cell.y, 3);
+    const float edge = size * (0.62f + 0.38f * std::abs(std::cos(2.5f * std::atan2(at.y, at.x) + 9 * centre.x)));
+    return {Ramp(edge + 0.02f, edge - 0.02f, glm::length(at)), Ramp(0.1f, 0.06f, glm::length(at))};
+}
+
+Vec3 ColourOfCloth(const Cloth& cloth, const Texel& texel, Vec3 original)
+{
+    // Patterns that run two ways follow the pieces as they were cut. The texture's width is about 2 m of cloth.
+    const Vec2 flat = texel.sourceUv * 2.0f / cloth.size;
+    const float height = texel.position.y / cloth.size;
+    switch (cloth.weave)
+    {
+    case Weave::Original:
+        return cloth.colour * std::pow((Brightness(original) + 0.01f) / (cloth.sourceBrightness + 0.01f), cloth.contrast);
+    case Weave::Stripes:
+        return Lerp(cloth.colour, cloth.accent, Band(height, 0.36f));
+    case Weave::Check:
+        return Lerp(cloth.colour, cloth.accent, (Band(flat.x, 0.45f) + Band(flat.y, 0.45f)) / 2);
+    case Weave::Knit: {
+        // Ribs all over, and three rows of diamonds across the chest.
+        const float ribs = 1 + 0.06f * std::sin(texel.position.x * 620) + 0.05f * Noise(texel.position * 220.0f);
+        const Vec2 stitch = glm::abs(glm::fract(Vec2(texel.position.x / cloth.size, height)) - 0.5f);
+        const float diamond = Band(stitch.x + stitch.y + 0.14f, 0.2f) + Ramp(0.12f, 0.07f, stitch.x + stitch.y);
+        const float yoke = Ramp(1.52f, 1.48f, std::abs(height - cloth.yokeRow));
+        return Lerp(cloth.colour, cloth.accent, diamond * yoke) * ribs;
+    }
+    case Weave::Flowers: {
+        const Vec2 blossom = Blossoms(flat);
+        return Lerp(Lerp(cloth.colour, cloth.accent, blossom.x), Vec3(0.95f, 0.9f, 0.8f), blossom.y);
+    }
+    case Weave::Plain:
+        break;
+    }
+    return cloth.colour;
+}
+
+std::optional<Engine::Pixels> Companion(const std::string& picture, std::string_view kind)
+{
+    const std::string path = Base::ReplaceAll(picture, "diffuse", kind);
+    return Base::ReadFile(SourcePath(path)) ? std::optional(LoadPicture(path)) : std::nullopt;
+}
+
+float ClothShade(float openness)
+{
+    return std::pow(Lerp(0.12f, 1.0f, openness), 0.42f);
+}
+
+} // namespace
+
+SourceMesh GarmentSource(const Description& description, std::string_view command)
+{
+    return SourceMesh::Fitting("clothes/" + description.Line(command).arguments[0].Text());
+}
+
+void TailorOutfit(Piece& outfit, const Figure& figure, const Description& description)
+{
+    const float rise = description.Line("outfit").arguments.Number("shorten");
+    const Vec3 knee = figure.Joint(Bone::RightLowerLeg);
+    const Vec3 ankle = figure.Joint(Bone::RightFoot);
+    for (Vertex& vertex : outfit.vertices)
+    {
+        const float share = Engine::InverseLerp(knee.y, ankle.y, vertex.position.y);
+        vertex.position += Engine::Normalized(knee - ankle) * Vec3(glm::sign(vertex.position.x), 1, 1) * (rise * share);
+        for (const Engine::Side side : Engine::kSides)
+            if (rise > 0)
+                vertex.bones[OnSide(Bone::LeftLowerLeg, side)] += std::exchange(vertex.bones[OnSide(Bone::LeftFoot, side)], 0.0f);
+        vertex.morphs.clear();
+    }
+}
+
+void PaintOutfit(Garment& outfit, const Figure& figure, const Description& description)
+{
+    const Engine::Pixels original = LoadPicture(outfit.source.picture);
+    const auto creases = Companion(outfit.source.picture, "normal");
+    const Vec3 neck = figure.Joint(Bone::Neck);
+
+    std::vector<Cloth> cloths;
+    for (const Kit::Note* line : description.Lines("cloth"))
+    {
+        const Kit::Arguments& given = line->arguments;
+        const auto weave = Base::EnumNamed<Weave>(given[1].Text());
+        if (!weave)
+            throw Kit::ScriptError(line->where, "there is no weave '" + given[1].Text() + "'");
+        Cloth cloth{given[0].Numbers(), *weave, ColourOf(*line), given.Get("accent", 1.0f).Vec3(), given.Number("size", 0.05f),
+                    given.Number("contrast", 0.8f)};
+        cloth.sourceBrightness = Brightness(MeanColour(original, outfit.piece.Where([&](const Vertex& vertex) {
+            return std::ranges::count(cloth.parts, static_cast<float>(vertex.part)) > 0;
+        })));
+        cloth.yokeRow = std::floor((neck.y - 0.14f) / cloth.size) + 0.5f;
+        cloths.push_back(std::move(cloth));
+    }
+    std::vector<Print> prints;
+    for (const Kit::Note* line : description.Lines("print"))
+        prints.push_back({description.GetWorkshop().Paint(line->arguments[0].Text(), 256, 256),
+                          Vec2(neck) + line->arguments[1].Vec2(), line->arguments[2].Number()});
+
+    // A print needs more pixels than a trouser leg.
+    Repack(outfit.piece, [&](const Vertex& vertex) {
+        return vertex.position.y > neck.y - 0.25f && vertex.normal.z > 0.7f && std::abs(vertex.position.x) < 0.1f ? 1.7f : 1;
+    });
+    const Engine::Pixels picture = Paint(outfit.piece, 1024, [&](const Texel& texel) {
+        Vec3 colour = Sample(original, texel.sourceUv);
+        const auto cloth = std::ranges::find_if(cloths, [&](const Cloth& each) {
+            return std::ranges::count(each.parts, static_cast<float>(texel.part)) > 0;
+        });
+        if (cloth != cloths.end())
+            colour = ColourOfCloth(*cloth, texel, colour);
+        for (const Print& print : prints)
+            if (const Vec2 uv = 0.5f - (Vec2(texel.position) - print.centre) / print.size;
+                texel.position.z > neck.z && uv == glm::clamp(uv, 0.0f, 1.0f))
+                colour = Lerp(colour, Vec3(Sample(print.picture, uv)), Sample(print.picture, uv).a);
+
+        const Vec4 crease = creases ? Sample(*creases, texel.sourceUv) - 0.5f : Vec4(0);
+        colour *= 1 + 0.55f * crease.g + 0.3f * crease.r + 0.03f * Noise(texel.position * 420.0f) + 0.02f * Noise(texel.position * 40.0f);
+        return Vec4(colour * ClothShade(texel.openness), 1);
+    });
+    outfit.piece.material = Textured({.name = "Outfit", .roughness = 0.95f, .doubleSided = true}, picture);
+}
+
+void PaintShoes(Garment& shoes, const Figure& figure, const Description& description)
+{
+    const Kit::Note& line = description.Line("shoes");
+    const Engine::Pixels original = LoadPicture(shoes.source.picture);
+    const std::vector<Kit::Value> socks = line.arguments.Get("socks", Kit::Value(std::vector<Kit::Value>{Vec3(0.2f)})).Items();
+
+    // Both socks share their pixels, so their colours go into the vertices.
+    std::map<int, bool> isSock;
+    for (const Vertex& vertex : shoes.piece.vertices)
+        isSock[vertex.part] |= vertex.position.y > figure.Joint(Bone::RightFoot).y + 0.1f;
+    for (Vertex& vertex : shoes.piece.vertices)
+        if (isSock[vertex.part])
+            vertex.colour = Vec4(Kit::ToLinear((vertex.position.x < 0 ? socks.front() : socks.back()).Vec3()), 1);
+
+    const float mean = Brightness(MeanColour(original, shoes.piece.Where([&](const Vertex& v) { return !isSock[v.part]; })));
+    const float contrast = line.arguments.Number("contrast", 0.7f);
+    const Engine::Pixels picture = Paint(shoes.piece, 256, [&](const Texel& texel) {
+        const float relief = std::pow((Brightness(Sample(original, texel.sourceUv)) + 0.02f) / (mean + 0.02f), contrast);
+        const Vec3 upper = ColourOf(line) * relief;
+        const Vec3 shoe = line.arguments.Has("sole") ? Lerp(upper, line.arguments.Get("sole").Vec3(), Ramp(0.028f, 0.022f, texel.position.y)) : upper;
+        return Vec4((isSock.at(texel.part) ? Vec3(1) : shoe) * ClothShade(texel.openness), 1);
+    });
+    shoes.piece.material = Textured({.name = "Shoes", .roughness = 0.65f}, picture);
+}
+
+} // namespace Bake::People

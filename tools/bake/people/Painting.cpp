@@ -1,0 +1,256 @@
+#include "tools/bake/people/Painting.h"
+
+#include "engine/assets/Images.h"
+#include "tools/bake/core/Parallel.h"
+#include "tools/bake/core/Sources.h"
+#include "tools/bake/kit/Noise.h"
+#include "tools/bake/kit/Packing.h"
+#include "tools/bake/kit/Tracer.h"
+
+#include <algorithm>
+
+namespace Bake::People
+{
+namespace
+{
+
+using glm::ivec2;
+
+float Cross(Vec2 a, Vec2 b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Calls `visit` with each pixel that a triangle covers or grazes, and the weights of its corners there.
+void Rasterize(const std::array<Vec2, 3>& corners, int size, const std::function<void(ivec2, Vec3, bool inside)>& visit)
+{
+    const float area = Cross(corners[1] - corners[0], corners[2] - corners[0]);
+    if (area == 0)
+        return;
+    const ivec2 low = glm::max(ivec2(glm::min(corners[0], glm::min(corners[1], corners[2]))) - 1, 0);
+    const ivec2 high = glm::min(ivec2(glm::max(corners[0], glm::max(corners[1], corners[2]))) + 1, size - 1);
+    const Vec3 grazing = -0.7f / std::abs(area) *
+                         Vec3(glm::distance(corners[1], corners[2]), glm::distance(corners[2], corners[0]),
+                              glm::distance(corners[0], corners[1]));
+    for (int y = low.y; y <= high.y; ++y)
+        for (int x = low.x; x <= high.x; ++x)
+        {
+            const Vec2 at = Vec2(x, y) + 0.5f;
+            const Vec3 weights = Vec3(Cross(corners[1] - at, corners[2] - at), Cross(corners[2] - at, corners[0] - at),
+                                      Cross(corners[0] - at, corners[1] - at)) /
+                                 area;
+            const Vec3 clamped = glm::max(weights, 0.0f);
+            if (glm::all(glm::greaterThanEqual(weights, grazing)))
+                visit({x, y}, clamped / (clamped.x + clamped.y + clamped.z), clamped == weights);
+        }
+}
+
+/// Fills the unpainted pixels from ever smaller copies of the picture. `size` is a power of two.
+void Bleed(std::vector<Vec4>& colours, const std::vector<bool>& painted, int size)
+{
+    if (size == 1)
+        return;
+    const int half = size / 2;
+    std::vector<Vec4> small(colours.size() / 4, Vec4(0));
+    std::vector<float> counts(small.size());
+    const auto smallIndex = [&](std::size_t i) { return i / size / 2 * half + i % size / 2; };
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        if (painted[i])
+        {
+            small[smallIndex(i)] += colours[i];
+            ++counts[smallIndex(i)];
+        }
+    std::vector<bool> smallPainted;
+    for (std::size_t i = 0; i < small.size(); ++i)
+    {
+        small[i] /= std::max(counts[i], 1.0f);
+        smallPainted.push_back(counts[i] > 0);
+    }
+    Bleed(small, smallPainted, half);
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        if (!painted[i])
+            colours[i] = small[smallIndex(i)];
+}
+
+} // namespace
+
+Engine::Pixels Paint(const Piece& piece, int size, const std::function<Vec4(const Texel&)>& brush)
+{
+    std::vector<Texel> texels(static_cast<std::size_t>(size) * size);
+    std::vector<bool> painted(texels.size());
+    for (const Piece::Triangle& triangle : piece.triangles)
+    {
+        const Vertex& a = piece.vertices[triangle[0]];
+        const Vertex& b = piece.vertices[triangle[1]];
+        const Vertex& c = piece.vertices[triangle[2]];
+        const auto scale = static_cast<float>(size);
+        Rasterize({a.uv * scale, b.uv * scale, c.uv * scale}, size, [&](ivec2 at, Vec3 weights, bool inside) {
+            const auto blend = [&](auto member) { return a.*member * weights.x + b.*member * weights.y + c.*member * weights.z; };
+            const std::size_t index = static_cast<std::size_t>(at.y) * size + at.x;
+            if (inside || !painted[index])
+                texels[index] = {blend(&Vertex::position), Engine::Normalized(blend(&Vertex::normal)),
+                                 blend(&Vertex::sourceUv), blend(&Vertex::openness), a.part};
+            painted[index] = true;
+        });
+    }
+
+    std::vector<Vec4> colours(texels.size(), Vec4(0));
+    ParallelFor(size, [&](std::size_t row) {
+        for (std::size_t i = row * size; i < (row + 1) * size; ++i)
+            if (painted[i])
+                colours[i] = glm::clamp(brush(texels[i]), 0.0f, 1.0f);
+    });
+    Bleed(colours, painted, size);
+
+    Engine::Pixels picture{size, size};
+    for (const Vec4 colour : colours)
+        for (int channel = 0; channel < 4; ++channel)
+            picture.rgba.push_back(static_cast<std::uint8_t>(std::lround(colour[channel] * 255)));
+    return picture;
+}
+
+void Repack(Piece& piece, const std::function<float(const Vertex&)>& magnification)
+{
+    constexpr float kUnits = 512;
+    constexpr int kMargin = 6;
+    struct Patch
+    {
+        Vec2 low{1};
+        Vec2 high{0};
+        float scale = 0;
+    };
+    const std::vector<int> patchOf = Groups(piece.vertices.size(), piece.triangles);
+    std::vector<Patch> patches(std::ranges::max(patchOf) + 1);
+    for (std::size_t i = 0; i < piece.vertices.size(); ++i)
+    {
+        Patch& patch = patches[patchOf[i]];
+        const Vertex& vertex = piece.vertices[i];
+        patch = {glm::min(patch.low, vertex.uv), glm::max(patch.high, vertex.uv),
+                 std::max(patch.scale, magnification(vertex) * kUnits)};
+    }
+
+    std::vector<ivec2> sizes;
+    for (const Patch& patch : patches)
+        sizes.push_back(ivec2((patch.high - patch.low) * patch.scale) + 2 * kMargin);
+    const Kit::Packing packing = Kit::Pack(sizes);
+    for (std::size_t i = 0; i < piece.vertices.size(); ++i)
+    {
+        const Patch& patch = patches[patchOf[i]];
+        Vec2& uv = piece.vertices[i].uv;
+        uv = (Vec2(packing.corners[patchOf[i]] + kMargin) + (uv - patch.low) * patch.scale) / Vec2(packing.size);
+    }
+}
+
+Engine::Pixels LoadPicture(const std::string& path)
+{
+    return Engine::DecodeImage(*Engine::MakeImage(path, ReadSource(path)));
+}
+
+Vec4 Sample(const Engine::Pixels& picture, Vec2 uv)
+{
+    const ivec2 size(picture.width, picture.height);
+    const Vec2 at = uv * Vec2(size) - 0.5f;
+    const Vec2 t = glm::fract(at);
+    const std::array<Vec2, 4> weights{t * (t * (1.0f - 0.5f * t) - 0.5f), 1.0f + t * t * (1.5f * t - 2.5f),
+                                      t * (0.5f + t * (2.0f - 1.5f * t)), t * t * (0.5f * t - 0.5f)};
+    Vec4 sum{0};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+        {
+            const ivec2 pixel = glm::clamp(ivec2(glm::floor(at)) + ivec2(x - 1, y - 1), ivec2(0), size - 1);
+            const std::uint8_t* rgba = &picture.rgba[(static_cast<std::size_t>(pixel.y) * size.x + pixel.x) * 4];
+            sum += Vec4(rgba[0], rgba[1], rgba[2], rgba[3]) * (weights[x].x * weights[y].y);
+        }
+    return glm::clamp(sum / 255.0f, 0.0f, 1.0f);
+}
+
+Vec3 MeanColour(const Engine::Pixels& picture, const Piece& piece)
+{
+    Vec4 sum{1e-9f};
+    for (const Piece::Triangle& triangle : piece.triangles)
+    {
+        const Vertex& a = piece.vertices[triangle[0]];
+        const Vertex& b = piece.vertices[triangle[1]];
+        const Vertex& c = piece.vertices[triangle[2]];
+        const Vec4 colour = Sample(picture, (a.sourceUv + b.sourceUv + c.sourceUv) / 3.0f);
+        sum += Vec4(Vec3(colour), 1) * colour.a * glm::length(glm::cross(b.position - a.position, c.position - a.position));
+    }
+    return Vec3(sum) / sum.a;
+}
+
+float Brightness(Vec3 colour)
+{
+    return glm::dot(colour, Vec3(0.3f, 0.55f, 0.15f));
+}
+
+float Noise(Vec3 point)
+{
+    const glm::ivec3 cell(glm::floor(point));
+    const Vec3 share = glm::smoothstep(Vec3(0), Vec3(1), glm::fract(point));
+    float sum = 0;
+    for (int corner = 0; corner < 8; ++corner)
+    {
+        const glm::ivec3 step(corner & 1, corner >> 1 & 1, corner >> 2);
+        const Vec3 weight = glm::mix(1.0f - share, share, Vec3(step));
+        sum += weight.x * weight.y * weight.z * Kit::Hash(cell.x + step.x, cell.y + step.y, cell.z + step.z);
+    }
+    return 2 * sum - 1;
+}
+
+float Ramp(float from, float to, float value)
+{
+    return Engine::SmoothStep(Engine::InverseLerp(from, to, value));
+}
+
+std::shared_ptr<const Engine::Material> Textured(Engine::Material look, const Engine::Pixels& picture)
+{
+    const bool opaque = look.alphaMode == Engine::AlphaMode::Opaque;
+    look.albedo = Engine::MakeImage(look.name, opaque ? Engine::EncodeJpeg(picture, 93) : Engine::EncodePng(picture));
+    return std::make_shared<const Engine::Material>(std::move(look));
+}
+
+void MeasureOpenness(const std::vector<Piece*>& pieces, const std::vector<const Piece*>& blockers)
+{
+    constexpr int kRays = 64;
+    constexpr float kReachMetres = 0.16f;
+    constexpr float kLiftMetres = 0.0008f;
+    constexpr float kGoldenAngle = 2.39996f;
+
+    std::vector<Kit::Part> parts;
+    for (const Piece* blocker : blockers)
+        parts.push_back(blocker->ToPart());
+    std::vector<const Kit::Part*> pointers;
+    for (const Kit::Part& part : parts)
+        pointers.push_back(&part);
+    const Kit::Tracer tracer(pointers);
+
+    const auto lightAlong = [&](Vec3 from, Vec3 direction) {
+        float light = 1;
+        for (float gone = 0; light > 0.05f;)
+        {
+            const auto hit = tracer.Trace(from + direction * gone, direction, kReachMetres - gone);
+            if (!hit)
+                break;
+            gone += hit->distance + kLiftMetres;
+            const Kit::Picture& cutOut = hit->part->picture;
+            const float cover = cutOut ? 0.7f * Kit::ColourAt(*cutOut, hit->Blend(&Kit::Corner::uv)).a : 1;
+            light *= 1 - cover * Ramp(kReachMetres, kReachMetres / 3, gone);
+        }
+        return light;
+    };
+    for (Piece* piece : pieces)
+        ParallelFor(piece->vertices.size(), [&](std::size_t index) {
+            Vertex& vertex = piece->vertices[index];
+            const Engine::Quat frame = Engine::Facing(vertex.normal);
+            vertex.openness = 0;
+            for (int ray = 0; ray < kRays; ++ray)
+            {
+                const float spread = (static_cast<float>(ray) + 0.5f) / kRays;
+                const float angle = static_cast<float>(ray) * kGoldenAngle;
+                const Vec3 direction{Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(spread), std::sqrt(1 - spread)};
+                vertex.openness += lightAlong(vertex.position + vertex.normal * kLiftMetres, frame * direction) / kRays;
+            }
+        });
+}
+
+} // namespace Bake::People

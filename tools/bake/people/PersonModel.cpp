@@ -1,0 +1,173 @@
+#include "tools/bake/people/PersonModel.h"
+
+#include "engine/render/PlaceModel.h"
+#include "tools/bake/people/Accessories.h"
+#include "tools/bake/people/Clothes.h"
+#include "tools/bake/people/Head.h"
+#include "tools/bake/people/Painting.h"
+
+#include <algorithm>
+
+namespace Bake::People
+{
+namespace
+{
+
+using Engine::Bone;
+using Engine::Landmark;
+
+struct Pieces
+{
+    Piece skin, beard, eyes, eyeShadows, brows, mouth, hair, outfit, shoes;
+    std::vector<Piece> accessories;
+};
+
+/// How far each kind of surface may stray, in metres.
+struct DetailLevel
+{
+    const char* fromMetres; ///< From the camera to the feet.
+    const char* toMetres;
+    float face, body, hair;
+};
+constexpr DetailLevel kLevels[] = {{"0", "2.9", 0.00025f, 0.001f, 0.0012f},
+                                   {"2.9", "6.5", 0.0012f, 0.0035f, 0.004f},
+                                   {"6.5", "1000", 0.004f, 0.008f, 0.008f}};
+
+Pieces MakePieces(const std::string& name, const Description& description, const Figure& figure, Garment shoes)
+{
+    const Piece body = figure.Skin();
+    Garment outfit{GarmentSource(description, "outfit")};
+    outfit.piece = figure.Fit(outfit.source);
+    TailorOutfit(outfit.piece, figure, description);
+    shoes.piece = figure.Fit(shoes.source);
+
+    Pieces made;
+    made.skin = body.Where([&](const Vertex& v) { return !outfit.source.hides.at(v.source) && !shoes.source.hides.at(v.source); });
+    made.hair = FitHair(figure, description);
+    Piece dressed = made.skin;
+    dressed.Append(outfit.piece);
+    made.accessories = MakeAccessories(Description(name, MeasuresOf(figure, body)), figure, dressed);
+    made.eyes = MakeEyes(figure, description);
+
+    std::vector<Piece*> shaded{&made.skin, &made.hair, &outfit.piece, &shoes.piece};
+    std::vector<const Piece*> blockers{&made.skin, &made.eyes, &made.hair, &outfit.piece, &shoes.piece};
+    for (Piece& accessory : made.accessories)
+        if (accessory.material->alphaMode != Engine::AlphaMode::Blend)
+        {
+            shaded.push_back(&accessory);
+            blockers.push_back(&accessory);
+        }
+    MeasureOpenness(shaded, blockers);
+
+    PaintSkin(made.skin, made.hair, figure, description);
+    ShadeHair(made.hair);
+    PaintOutfit(outfit, figure, description);
+    PaintShoes(shoes, figure, description);
+    for (Piece& accessory : made.accessories)
+        for (Vertex& vertex : accessory.vertices)
+            vertex.colour *= Vec4(Vec3(Engine::Lerp(0.45f, 1.0f, vertex.openness)), 1);
+    made.beard = GrowBeard(made.skin, figure, description);
+    made.eyeShadows = MakeEyeShadows(figure, made.skin);
+    made.brows = MakeBrowsAndLashes(figure, description);
+    made.mouth = MakeTeethAndTongue(figure);
+    made.outfit = std::move(outfit.piece);
+    made.shoes = std::move(shoes.piece);
+    return made;
+}
+
+Engine::Mesh MeshAt(std::size_t levelIndex, const Pieces& pieces)
+{
+    const DetailLevel& level = kLevels[levelIndex];
+    const bool near = levelIndex == 0;
+    const bool far = levelIndex + 1 == std::size(kLevels);
+    Engine::Mesh mesh{"Detail" + std::to_string(levelIndex)};
+    const auto add = [&](const Piece& piece) {
+        if (!piece.triangles.empty())
+            mesh.surfaces.push_back(piece.ToSurface(!far));
+    };
+
+    // The face is a surface of its own, so that only that is blended when the expression changes.
+    if (far)
+        add(pieces.skin.Simplified(level.face, false));
+    else
+    {
+        add(pieces.skin.Where([](const Vertex& v) { return !v.morphs.empty(); }, true).Simplified(level.face, true));
+        add(pieces.skin.Where([](const Vertex& v) { return v.morphs.empty(); }).Simplified(level.body * 0.7f, true));
+        add(pieces.mouth.Simplified(level.face * 2.5f, false));
+    }
+    add(pieces.eyes.Simplified(level.face / 2, false));
+    add(pieces.outfit.Simplified(level.body, !far));
+    add(pieces.shoes.Simplified(level.body * 2, false));
+    add(pieces.hair.Simplified(level.hair, false));
+    for (const Piece& accessory : pieces.accessories)
+        add(near ? accessory : accessory.Simplified(level.face, false));
+    add(near ? pieces.eyeShadows : Piece());
+    add(far ? Piece() : pieces.beard);
+    add(pieces.brows.Simplified(level.face / 2, false));
+    return mesh;
+}
+
+Engine::Skeleton SkeletonOf(const Figure& figure, const Pieces& pieces)
+{
+    Engine::Skeleton skeleton;
+    for (const Bone bone : Base::ValuesOf<Bone>())
+        skeleton.joints[bone] = figure.Joint(bone);
+
+    // The vertex that lies furthest in a direction, within a box around a point.
+    const auto furthest = [](const Piece& piece, Vec3 centre, Vec3 reach, Vec3 direction) {
+        Vec3 best = centre;
+        for (const Vertex& vertex : piece.vertices)
+            if (glm::all(glm::lessThan(glm::abs(vertex.position - centre), reach)) && glm::dot(vertex.position - best, direction) > 0)
+                best = vertex.position;
+        return centre + direction * glm::dot(best - centre, direction);
+    };
+    const Vec3 hip = figure.Joint(Bone::RightUpperLeg);
+    const Vec3 ankle = figure.Joint(Bone::RightFoot);
+    const Vec3 knee = figure.Joint(Bone::RightLowerLeg);
+    const float splay = (knee.x - hip.x) * 0.07f / (hip.y - knee.y);
+    auto& marks = skeleton.landmarks;
+    marks[Landmark::Mouth] = figure.Mouth();
+    marks[Landmark::Breastbone] = furthest(pieces.outfit, figure.Joint(Bone::Neck) - Engine::kUp * 0.15f, {0.1f, 0.04f, 0.3f}, Engine::kForward);
+    marks[Landmark::Waist] = furthest(pieces.outfit, hip + Engine::kUp * 0.11f, {0.16f, 0.03f, 0.2f}, Engine::kRight);
+    marks[Landmark::Thigh] = furthest(pieces.outfit, hip - Engine::kUp * 0.07f, {0.16f, 0.06f, 0.2f}, Engine::kRight) - Engine::kRight * splay;
+    marks[Landmark::Heel] = furthest(pieces.shoes, Engine::Flattened(ankle), {0.1f, 0.02f, 0.2f}, -Engine::kForward) + Engine::kForward * 0.015f;
+    return skeleton;
+}
+
+} // namespace
+
+Engine::Model MakePerson(const std::string& name)
+{
+    const Description description(name);
+    const Garment shoes{GarmentSource(description, "shoes")};
+    const Figure figure(description, shoes.source);
+    const Pieces pieces = MakePieces(name, description, figure, shoes);
+    const Engine::Skeleton skeleton = SkeletonOf(figure, pieces);
+
+    // The bones are the first nodes, so a bone's number is its node's and its joint's.
+    Engine::Model model{.skins = {{}}};
+    for (const Bone bone : Base::ValuesOf<Bone>())
+    {
+        const bool isRoot = bone == Bone::Hips;
+        const Vec3 local = skeleton.joints[bone] - (isRoot ? Vec3(0) : skeleton.joints[ParentOf(bone)]);
+        model.nodes.push_back({Base::NameOf(bone), isRoot ? -1 : static_cast<int>(ParentOf(bone)), {local}});
+        model.skins[0].jointNodes.push_back(static_cast<int>(bone));
+        model.skins[0].bindPoses.push_back({skeleton.joints[bone]});
+    }
+    if (!description.Lines("staff").empty())
+        model.nodes.front().properties["staff"] = "1";
+    for (const Landmark landmark : Base::ValuesOf<Landmark>())
+        model.nodes.push_back({Base::NameOf(landmark), 0, {skeleton.landmarks[landmark] - skeleton.joints[Bone::Hips]}});
+    for (std::size_t level = 0; level < std::size(kLevels); ++level)
+    {
+        const auto mesh = std::make_shared<const Engine::Mesh>(MeshAt(level, pieces));
+        model.nodes.push_back({.name = mesh->name,
+                               .mesh = mesh,
+                               .skin = 0,
+                               .properties = {{Engine::kDetailFromProperty, kLevels[level].fromMetres},
+                                              {Engine::kDetailToProperty, kLevels[level].toMetres}}});
+    }
+    return model;
+}
+
+} // namespace Bake::People
