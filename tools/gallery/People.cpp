@@ -99,7 +99,8 @@ public:
     /// Lets a blink pass first.
     void ShootOpenEyed()
     {
-        _studio.GetWorld().StepUntil([&] { return _person->Get<Animator>().Appear().face[FaceShape::Blink] < 0.38f; }, 0.3);
+        _studio.GetWorld().StepUntil([&] { return _person->Get<Animator>().Appear().face[FaceShape::Blink] < 0.38f; },
+                                     0.3);
         Shoot();
     }
     void Save(const std::string& name, int columns) { _studio.SaveSheet(name, std::exchange(_pictures, {}), columns); }
@@ -253,7 +254,10 @@ void ShowHandling(Studio& studio)
     std::vector<std::pair<std::string, std::string>> things{{products, "CarrierBag"}};
     for (const char* item : {"Item_Bag_Guest", "Item_Umbrella", "Item_Sodacan"})
         things.emplace_back("store_bundles/guest_products", item);
-    for (const char* product : {"PRODUCTS"})
+    for (const char* product :
+         {"Camping-Reisbidon", "Electronica-Gpsnotouchscreen", "Wintersport-Skies", "Wintersport-Snowboard",
+          "Jassen-Gelejas", "Tassen-Treinrugtas", "Schoenen-Vikingschoenen", "Camping-Viskoelbox", "Tools-Grotebijl",
+          "Brillen-Zonnebril1"})
         things.emplace_back(products, std::string("Product-") + product);
     for (std::size_t i = 0; i < things.size(); ++i)
     {
@@ -274,9 +278,9 @@ void ShowSpeaking(Studio& studio)
     {
         sitting.Call(name);
         sitting.Frame(0.3f, 1);
-        auto& voice = sitting.Person().Add<AudioSource>(
-            sitting.Get<AudioClip>("guests/" + Base::ToLower(name) + "_audio_en_us", "kenmerkpassendbehoefte_" +
-                                   std::string(name == "Sami" ? "reisbidon" : "survivalmes")));
+        auto& voice = sitting.Person().Add<AudioSource>(sitting.Get<AudioClip>(
+            "guests/" + Base::ToLower(name) + "_audio_en_us",
+            "kenmerkpassendbehoefte_" + std::string(name == "Sami" ? "reisbidon" : "survivalmes")));
         sitting.Person().Get<LipSync>().SetSource(voice);
         voice.Play();
         for (int shot = 0; shot < 20; ++shot)

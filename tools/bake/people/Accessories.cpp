@@ -127,8 +127,10 @@ Kit::Part MakeBand(const Torso& torso, const Kit::Note& note)
         if (const float bead = band.Number("beads"); bead > 0 && along != Vec3(0))
             for (const float share : {0.0f, 0.5f})
             {
-                Kit::Mesh ball = Kit::Lathe({{0, -bead}, {bead * 0.87f, -bead / 2}, {bead * 0.87f, bead / 2}, {0, bead}}, 6);
-                Kit::Transform(ball, Kit::Placement(Engine::Lerp(path[i], path[(i + 1) % count], share) + frame * Engine::kUp * bead * 0.6f));
+                Kit::Mesh ball =
+                    Kit::Lathe({{0, -bead}, {bead * 0.87f, -bead / 2}, {bead * 0.87f, bead / 2}, {0, bead}}, 6);
+                Kit::Transform(ball, Kit::Placement(Engine::Lerp(path[i], path[(i + 1) % count], share) +
+                                                    frame * Engine::kUp * bead * 0.6f));
                 Kit::SmoothNormals(ball, 90);
                 for (Kit::Triangle& triangle : ball)
                     for (Kit::Corner& corner : triangle)
@@ -144,7 +146,8 @@ Kit::Part MakeBand(const Torso& torso, const Kit::Note& note)
             const auto& from = rings[i];
             const auto& to = rings[(i + 1) % count];
             const int next = (side + 1) % sides;
-            for (Kit::Triangle triangle : {Kit::Triangle{from[side], from[next], to[next]}, {from[side], to[next], to[side]}})
+            for (Kit::Triangle triangle :
+                 {Kit::Triangle{from[side], from[next], to[next]}, {from[side], to[next], to[side]}})
             {
                 for (Kit::Corner& corner : triangle)
                     corner.colour = Vec4(i % 4 == 2 ? accent : colour, 1);
@@ -187,7 +190,8 @@ Kit::Values MeasuresOf(const Figure& figure, const Piece& skin)
     Vec3 ear{0, eye.y, head.z + 0.02f};
     for (const Vertex& vertex : skin.vertices)
     {
-        if (const Vec3 at = glm::conjugate(wristFrame) * (vertex.position - wrist); std::abs(at.z) < 0.012f && glm::length(at) < 0.06f)
+        if (const Vec3 at = glm::conjugate(wristFrame) * (vertex.position - wrist);
+            std::abs(at.z) < 0.012f && glm::length(at) < 0.06f)
             aroundWrist.Add(at);
         if (std::abs(vertex.position.y - eye.y - 0.01f) < 0.01f && vertex.position.z > ear.z)
             ear.x = std::max(ear.x, vertex.position.x);
@@ -235,7 +239,8 @@ std::vector<Piece> MakeAccessories(const Description& description, const Figure&
         const auto mesh = exporter.MeshOf("", {part});
         for (const Engine::Surface& surface : mesh->surfaces)
         {
-            const Piece piece = PieceOf(surface, [&](Vec3 point) { return part->node == 0 ? torso.BonesAt(point) : nodeBones[part->node]; });
+            const Piece piece = PieceOf(
+                surface, [&](Vec3 point) { return part->node == 0 ? torso.BonesAt(point) : nodeBones[part->node]; });
             const auto alike = std::ranges::find(pieces, piece.material, &Piece::material);
             if (alike == pieces.end())
                 pieces.push_back(piece);

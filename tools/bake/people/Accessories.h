@@ -10,6 +10,7 @@ namespace Bake::People
 
 /// Builds a description's nodes and bands, and lays them on `dressed`, which is skin and clothes as one.
 /// There is a piece for each material.
-[[nodiscard]] std::vector<Piece> MakeAccessories(const Description& description, const Figure& figure, const Piece& dressed);
+[[nodiscard]] std::vector<Piece> MakeAccessories(const Description& description, const Figure& figure,
+                                                 const Piece& dressed);
 
 } // namespace Bake::People

@@ -65,12 +65,12 @@ Vec3 ColourOfCloth(const Cloth& cloth, const Texel& texel, Vec3 original)
     switch (cloth.weave)
     {
     case Weave::Original:
-        return cloth.colour * std::pow((Brightness(original) + 0.01f) / (cloth.sourceBrightness + 0.01f), cloth.contrast);
-    case Weave::Stripes:
-        return Lerp(cloth.colour, cloth.accent, Band(height, 0.36f));
-    case Weave::Check:
-        return Lerp(cloth.colour, cloth.accent, (Band(flat.x, 0.45f) + Band(flat.y, 0.45f)) / 2);
-    case Weave::Knit: {
+        return cloth.colour *
+               std::pow((Brightness(original) + 0.01f) / (cloth.sourceBrightness + 0.01f), cloth.contrast);
+    case Weave::Stripes: return Lerp(cloth.colour, cloth.accent, Band(height, 0.36f));
+    case Weave::Check: return Lerp(cloth.colour, cloth.accent, (Band(flat.x, 0.45f) + Band(flat.y, 0.45f)) / 2);
+    case Weave::Knit:
+    {
         // Ribs all over, and three rows of diamonds across the chest.
         const float ribs = 1 + 0.06f * std::sin(texel.position.x * 620) + 0.05f * Noise(texel.position * 220.0f);
         const Vec2 stitch = glm::abs(glm::fract(Vec2(texel.position.x / cloth.size, height)) - 0.5f);
@@ -78,12 +78,12 @@ Vec3 ColourOfCloth(const Cloth& cloth, const Texel& texel, Vec3 original)
         const float yoke = Ramp(1.52f, 1.48f, std::abs(height - cloth.yokeRow));
         return Lerp(cloth.colour, cloth.accent, diamond * yoke) * ribs;
     }
-    case Weave::Flowers: {
+    case Weave::Flowers:
+    {
         const Vec2 blossom = Blossoms(flat);
         return Lerp(Lerp(cloth.colour, cloth.accent, blossom.x), Vec3(0.95f, 0.9f, 0.8f), blossom.y);
     }
-    case Weave::Plain:
-        break;
+    case Weave::Plain: break;
     }
     return cloth.colour;
 }
@@ -117,7 +117,8 @@ void TailorOutfit(Piece& outfit, const Figure& figure, const Description& descri
         vertex.position += Engine::Normalized(knee - ankle) * Vec3(glm::sign(vertex.position.x), 1, 1) * (rise * share);
         for (const Engine::Side side : Engine::kSides)
             if (rise > 0)
-                vertex.bones[OnSide(Bone::LeftLowerLeg, side)] += std::exchange(vertex.bones[OnSide(Bone::LeftFoot, side)], 0.0f);
+                vertex.bones[OnSide(Bone::LeftLowerLeg, side)] +=
+                    std::exchange(vertex.bones[OnSide(Bone::LeftFoot, side)], 0.0f);
         vertex.morphs.clear();
     }
 }
@@ -135,7 +136,11 @@ void PaintOutfit(Garment& outfit, const Figure& figure, const Description& descr
         const auto weave = Base::EnumNamed<Weave>(given[1].Text());
         if (!weave)
             throw Kit::ScriptError(line->where, "there is no weave '" + given[1].Text() + "'");
-        Cloth cloth{given[0].Numbers(), *weave, ColourOf(*line), given.Get("accent", 1.0f).Vec3(), given.Number("size", 0.05f),
+        Cloth cloth{given[0].Numbers(),
+                    *weave,
+                    ColourOf(*line),
+                    given.Get("accent", 1.0f).Vec3(),
+                    given.Number("size", 0.05f),
                     given.Number("contrast", 0.8f)};
         cloth.sourceBrightness = Brightness(MeanColour(original, outfit.piece.Where([&](const Vertex& vertex) {
             return std::ranges::count(cloth.parts, static_cast<float>(vertex.part)) > 0;
@@ -150,7 +155,8 @@ void PaintOutfit(Garment& outfit, const Figure& figure, const Description& descr
 
     // A print needs more pixels than a trouser leg.
     Repack(outfit.piece, [&](const Vertex& vertex) {
-        return vertex.position.y > neck.y - 0.25f && vertex.normal.z > 0.7f && std::abs(vertex.position.x) < 0.1f ? 1.7f : 1;
+        return vertex.position.y > neck.y - 0.25f && vertex.normal.z > 0.7f && std::abs(vertex.position.x) < 0.1f ? 1.7f
+                                                                                                                  : 1;
     });
     const Engine::Pixels picture = Paint(outfit.piece, 1024, [&](const Texel& texel) {
         Vec3 colour = Sample(original, texel.sourceUv);
@@ -165,7 +171,8 @@ void PaintOutfit(Garment& outfit, const Figure& figure, const Description& descr
                 colour = Lerp(colour, Vec3(Sample(print.picture, uv)), Sample(print.picture, uv).a);
 
         const Vec4 crease = creases ? Sample(*creases, texel.sourceUv) - 0.5f : Vec4(0);
-        colour *= 1 + 0.55f * crease.g + 0.3f * crease.r + 0.03f * Noise(texel.position * 420.0f) + 0.02f * Noise(texel.position * 40.0f);
+        colour *= 1 + 0.55f * crease.g + 0.3f * crease.r + 0.03f * Noise(texel.position * 420.0f) +
+                  0.02f * Noise(texel.position * 40.0f);
         return Vec4(colour * ClothShade(texel.openness), 1);
     });
     outfit.piece.material = Textured({.name = "Outfit", .roughness = 0.95f, .doubleSided = true}, picture);
@@ -175,7 +182,8 @@ void PaintShoes(Garment& shoes, const Figure& figure, const Description& descrip
 {
     const Kit::Note& line = description.Line("shoes");
     const Engine::Pixels original = LoadPicture(shoes.source.picture);
-    const std::vector<Kit::Value> socks = line.arguments.Get("socks", Kit::Value(std::vector<Kit::Value>{Vec3(0.2f)})).Items();
+    const std::vector<Kit::Value> socks =
+        line.arguments.Get("socks", Kit::Value(std::vector<Kit::Value>{Vec3(0.2f)})).Items();
 
     // Both socks share their pixels, so their colours go into the vertices.
     std::map<int, bool> isSock;
@@ -185,12 +193,16 @@ void PaintShoes(Garment& shoes, const Figure& figure, const Description& descrip
         if (isSock[vertex.part])
             vertex.colour = Vec4(Kit::ToLinear((vertex.position.x < 0 ? socks.front() : socks.back()).Vec3()), 1);
 
-    const float mean = Brightness(MeanColour(original, shoes.piece.Where([&](const Vertex& v) { return !isSock[v.part]; })));
+    const float mean =
+        Brightness(MeanColour(original, shoes.piece.Where([&](const Vertex& v) { return !isSock[v.part]; })));
     const float contrast = line.arguments.Number("contrast", 0.7f);
     const Engine::Pixels picture = Paint(shoes.piece, 256, [&](const Texel& texel) {
-        const float relief = std::pow((Brightness(Sample(original, texel.sourceUv)) + 0.02f) / (mean + 0.02f), contrast);
+        const float relief =
+            std::pow((Brightness(Sample(original, texel.sourceUv)) + 0.02f) / (mean + 0.02f), contrast);
         const Vec3 upper = ColourOf(line) * relief;
-        const Vec3 shoe = line.arguments.Has("sole") ? Lerp(upper, line.arguments.Get("sole").Vec3(), Ramp(0.028f, 0.022f, texel.position.y)) : upper;
+        const Vec3 shoe = line.arguments.Has("sole")
+                              ? Lerp(upper, line.arguments.Get("sole").Vec3(), Ramp(0.028f, 0.022f, texel.position.y))
+                              : upper;
         return Vec4((isSock.at(texel.part) ? Vec3(1) : shoe) * ClothShade(texel.openness), 1);
     });
     shoes.piece.material = Textured({.name = "Shoes", .roughness = 0.65f}, picture);

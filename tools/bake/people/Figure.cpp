@@ -39,11 +39,12 @@ constexpr std::pair<Bone, std::string_view> kSourceBones[] = {
 std::string SourceNameOf(Bone bone)
 {
     const bool right = bone >= Bone::RightEye;
-    const int left = static_cast<int>(bone) - (right ? static_cast<int>(Bone::RightEye) - static_cast<int>(Bone::LeftEye) : 0);
+    const int left =
+        static_cast<int>(bone) - (right ? static_cast<int>(Bone::RightEye) - static_cast<int>(Bone::LeftEye) : 0);
     const int finger = left - static_cast<int>(Bone::LeftThumb1);
-    const std::string name = finger >= 0
-                                 ? "finger" + std::to_string(finger / 3 + 1) + "-" + std::to_string(finger % 3 + 1) + "."
-                                 : std::string(kSourceBones[left].second);
+    const std::string name =
+        finger >= 0 ? "finger" + std::to_string(finger / 3 + 1) + "-" + std::to_string(finger % 3 + 1) + "."
+                    : std::string(kSourceBones[left].second);
     return name.ends_with('.') ? name + (right ? "R" : "L") : name;
 }
 
@@ -118,7 +119,8 @@ void Figure::Shape(const Description& description, Targets& targets)
     const float years = body.Number("age", kYoungYears);
     const float notYoung = Engine::InverseLerp(kYoungYears, years < kYoungYears ? kChildYears : kOldYears, years);
 
-    for (const auto& [age, ageShare] : Shares{{"young", 1 - notYoung}, {years < kYoungYears ? "child" : "old", notYoung}})
+    for (const auto& [age, ageShare] :
+         Shares{{"young", 1 - notYoung}, {years < kYoungYears ? "child" : "old", notYoung}})
     {
         const std::string kind = sex + "-" + age;
         for (const auto& [origin, share] : OriginsOf(description))

@@ -34,7 +34,8 @@ Piece Eyeballs(const Figure& figure, float swell)
     // The package's eyes tell how large a ball fills the lids.
     const Piece fitted = figure.Fit(SourceMesh::Fitting("eyes/Low-Poly"));
     const Vec3 right = figure.Joint(Bone::RightEye);
-    const float radius = std::ranges::max(fitted.vertices, {}, [](const Vertex& v) { return v.position.z; }).position.z - right.z;
+    const float radius =
+        std::ranges::max(fitted.vertices, {}, [](const Vertex& v) { return v.position.z; }).position.z - right.z;
 
     Piece eyes;
     for (const Bone bone : {Bone::LeftEye, Bone::RightEye})
@@ -42,11 +43,13 @@ Piece Eyeballs(const Figure& figure, float swell)
             for (int side = 0; side < kSides; ++side)
             {
                 const auto index = static_cast<std::uint32_t>(eyes.vertices.size());
-                const Engine::Quat round = Engine::AxisAngle(Engine::kForward, 360.0f * static_cast<float>(side) / kSides);
+                const Engine::Quat round =
+                    Engine::AxisAngle(Engine::kForward, 360.0f * static_cast<float>(side) / kSides);
                 const Vec3 outward = round * Engine::AxisAngle(Engine::kUp, ring) * Engine::kForward;
                 const Vec2 uv = 0.5f + Vec2(round * Engine::kRight) * (ring / 220);
-                Vertex& vertex = eyes.vertices.emplace_back(
-                    Vertex{figure.Joint(bone) + outward * (radius + swell), outward, uv, uv, Vec4(1), 1, static_cast<int>(index)});
+                Vertex& vertex =
+                    eyes.vertices.emplace_back(Vertex{figure.Joint(bone) + outward * (radius + swell), outward, uv, uv,
+                                                      Vec4(1), 1, static_cast<int>(index)});
                 BindTo(bone, vertex);
                 const std::uint32_t next = index - side + (side + 1) % kSides;
                 if (ring > 0)
@@ -73,7 +76,8 @@ Piece MakeEyes(const Figure& figure, const Description& description)
         Vec3 colour = Lerp(iris * Vec3(1.1f, 0.92f, 0.65f), iris, Ramp(kPupilDegrees, 17, degrees)) * (1 + fibres);
         colour *= Lerp(1.0f, 0.35f, Ramp(kIrisDegrees - 5, kIrisDegrees, degrees));
         colour = Lerp(Vec3(0.02f), colour, Ramp(kPupilDegrees - 1, kPupilDegrees + 1, degrees));
-        const Vec3 white = Lerp(Vec3(0.88f, 0.86f, 0.84f), Vec3(0.8f, 0.62f, 0.58f), Ramp(40, 85, degrees + 25 * fibres));
+        const Vec3 white =
+            Lerp(Vec3(0.88f, 0.86f, 0.84f), Vec3(0.8f, 0.62f, 0.58f), Ramp(40, 85, degrees + 25 * fibres));
         return Vec4(Lerp(colour, white, Ramp(kIrisDegrees - 1, kIrisDegrees + 2, degrees)), 1);
     });
     eyes.material = Textured({.name = "Eyes", .roughness = 0.16f}, picture);
@@ -121,7 +125,8 @@ Piece MakeBrowsAndLashes(const Figure& figure, const Description& description)
         const Vec3 colour = texel.part == 0 ? browColour : browColour * 0.35f;
         return Vec4(colour, Sample(pictures.at(texel.part), texel.sourceUv).a * strength[texel.part]);
     });
-    both.material = Textured({.name = "Brows", .roughness = 1, .alphaMode = AlphaMode::Blend, .doubleSided = true}, picture);
+    both.material =
+        Textured({.name = "Brows", .roughness = 1, .alphaMode = AlphaMode::Blend, .doubleSided = true}, picture);
     return both;
 }
 
@@ -129,12 +134,14 @@ Piece MakeTeethAndTongue(const Figure& figure)
 {
     constexpr float kSeenMetres = 0.05f;
     const float lips = figure.Mouth().z;
-    Piece mouth{.material = std::make_shared<const Engine::Material>(Engine::Material{.name = "Mouth", .roughness = 0.7f})};
+    Piece mouth{.material =
+                    std::make_shared<const Engine::Material>(Engine::Material{.name = "Mouth", .roughness = 0.7f})};
     for (const char* folder : {"teeth/Teeth_Base", "tongue/tongue01"})
     {
         const SourceMesh source = SourceMesh::Fitting(folder);
         const Engine::Pixels picture = LoadPicture(source.picture);
-        Piece piece = figure.Fit(source).Where([&](const Vertex& v) { return v.position.z > lips - kSeenMetres; }, true);
+        Piece piece =
+            figure.Fit(source).Where([&](const Vertex& v) { return v.position.z > lips - kSeenMetres; }, true);
         for (Vertex& vertex : piece.vertices)
         {
             const Vec3 colour = Sample(picture, vertex.sourceUv);
@@ -164,7 +171,8 @@ Piece FitHair(const Figure& figure, const Description& description)
     for (Piece::Triangle& triangle : hair.triangles)
     {
         const Vec3 a = hair.vertices[triangle[0]].position;
-        const Vec3 facing = glm::cross(hair.vertices[triangle[1]].position - a, hair.vertices[triangle[2]].position - a);
+        const Vec3 facing =
+            glm::cross(hair.vertices[triangle[1]].position - a, hair.vertices[triangle[2]].position - a);
         if (glm::dot(facing, outward(a)) < 0)
             std::swap(triangle[1], triangle[2]);
     }

@@ -85,7 +85,9 @@ Engine::Pixels Paint(const Piece& piece, int size, const std::function<Vec4(cons
         const Vertex& c = piece.vertices[triangle[2]];
         const auto scale = static_cast<float>(size);
         Rasterize({a.uv * scale, b.uv * scale, c.uv * scale}, size, [&](ivec2 at, Vec3 weights, bool inside) {
-            const auto blend = [&](auto member) { return a.*member * weights.x + b.*member * weights.y + c.*member * weights.z; };
+            const auto blend = [&](auto member) {
+                return a.*member * weights.x + b.*member * weights.y + c.*member * weights.z;
+            };
             const std::size_t index = static_cast<std::size_t>(at.y) * size + at.x;
             if (inside || !painted[index])
                 texels[index] = {blend(&Vertex::position), Engine::Normalized(blend(&Vertex::normal)),
@@ -173,7 +175,8 @@ Vec3 MeanColour(const Engine::Pixels& picture, const Piece& piece)
         const Vertex& b = piece.vertices[triangle[1]];
         const Vertex& c = piece.vertices[triangle[2]];
         const Vec4 colour = Sample(picture, (a.sourceUv + b.sourceUv + c.sourceUv) / 3.0f);
-        sum += Vec4(Vec3(colour), 1) * colour.a * glm::length(glm::cross(b.position - a.position, c.position - a.position));
+        sum += Vec4(Vec3(colour), 1) * colour.a *
+               glm::length(glm::cross(b.position - a.position, c.position - a.position));
     }
     return Vec3(sum) / sum.a;
 }

@@ -35,8 +35,9 @@ void AddPeopleRecipes(Recipes& recipes)
         const std::string bundle = isStaff ? "tutorial_bundles" : "guests/" + Base::ToLower(name) + "_model";
         recipes.push_back(
             {.name = "people/" + Base::ToLower(name),
-             .sources = {file, Description::kBrandFile, Description::kWardrobeFolder, People::kPackage, "tools/bake/people", "tools/bake/kit",
-                         "engine/animation/Skeleton.h", "engine/animation/Controls.h"},
+             .sources = {file, Description::kBrandFile, Description::kWardrobeFolder, People::kPackage,
+                         "tools/bake/people", "tools/bake/kit", "engine/animation/Skeleton.h",
+                         "engine/animation/Controls.h"},
              .run = [=](IJob& job) { job.PutModel(bundle, name + "_Prefab", People::MakePerson(name)); }});
     }
     recipes.push_back({.name = "people/items",

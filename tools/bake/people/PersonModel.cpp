@@ -42,7 +42,8 @@ Pieces MakePieces(const std::string& name, const Description& description, const
     shoes.piece = figure.Fit(shoes.source);
 
     Pieces made;
-    made.skin = body.Where([&](const Vertex& v) { return !outfit.source.hides.at(v.source) && !shoes.source.hides.at(v.source); });
+    made.skin = body.Where(
+        [&](const Vertex& v) { return !outfit.source.hides.at(v.source) && !shoes.source.hides.at(v.source); });
     made.hair = FitHair(figure, description);
     Piece dressed = made.skin;
     dressed.Append(outfit.piece);
@@ -117,7 +118,8 @@ Engine::Skeleton SkeletonOf(const Figure& figure, const Pieces& pieces)
     const auto furthest = [](const Piece& piece, Vec3 centre, Vec3 reach, Vec3 direction) {
         Vec3 best = centre;
         for (const Vertex& vertex : piece.vertices)
-            if (glm::all(glm::lessThan(glm::abs(vertex.position - centre), reach)) && glm::dot(vertex.position - best, direction) > 0)
+            if (glm::all(glm::lessThan(glm::abs(vertex.position - centre), reach)) &&
+                glm::dot(vertex.position - best, direction) > 0)
                 best = vertex.position;
         return centre + direction * glm::dot(best - centre, direction);
     };
@@ -127,10 +129,13 @@ Engine::Skeleton SkeletonOf(const Figure& figure, const Pieces& pieces)
     const float splay = (knee.x - hip.x) * 0.07f / (hip.y - knee.y);
     auto& marks = skeleton.landmarks;
     marks[Landmark::Mouth] = figure.Mouth();
-    marks[Landmark::Breastbone] = furthest(pieces.outfit, figure.Joint(Bone::Neck) - Engine::kUp * 0.15f, {0.1f, 0.04f, 0.3f}, Engine::kForward);
+    marks[Landmark::Breastbone] =
+        furthest(pieces.outfit, figure.Joint(Bone::Neck) - Engine::kUp * 0.15f, {0.1f, 0.04f, 0.3f}, Engine::kForward);
     marks[Landmark::Waist] = furthest(pieces.outfit, hip + Engine::kUp * 0.11f, {0.16f, 0.03f, 0.2f}, Engine::kRight);
-    marks[Landmark::Thigh] = furthest(pieces.outfit, hip - Engine::kUp * 0.07f, {0.16f, 0.06f, 0.2f}, Engine::kRight) - Engine::kRight * splay;
-    marks[Landmark::Heel] = furthest(pieces.shoes, Engine::Flattened(ankle), {0.1f, 0.02f, 0.2f}, -Engine::kForward) + Engine::kForward * 0.015f;
+    marks[Landmark::Thigh] = furthest(pieces.outfit, hip - Engine::kUp * 0.07f, {0.16f, 0.06f, 0.2f}, Engine::kRight) -
+                             Engine::kRight * splay;
+    marks[Landmark::Heel] = furthest(pieces.shoes, Engine::Flattened(ankle), {0.1f, 0.02f, 0.2f}, -Engine::kForward) +
+                            Engine::kForward * 0.015f;
     return skeleton;
 }
 
@@ -157,7 +162,8 @@ Engine::Model MakePerson(const std::string& name)
     if (!description.Lines("staff").empty())
         model.nodes.front().properties["staff"] = "1";
     for (const Landmark landmark : Base::ValuesOf<Landmark>())
-        model.nodes.push_back({Base::NameOf(landmark), 0, {skeleton.landmarks[landmark] - skeleton.joints[Bone::Hips]}});
+        model.nodes.push_back(
+            {Base::NameOf(landmark), 0, {skeleton.landmarks[landmark] - skeleton.joints[Bone::Hips]}});
     for (std::size_t level = 0; level < std::size(kLevels); ++level)
     {
         const auto mesh = std::make_shared<const Engine::Mesh>(MeshAt(level, pieces));

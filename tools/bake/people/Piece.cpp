@@ -65,7 +65,8 @@ Piece Piece::Where(const std::function<bool(const Vertex&)>& test, bool any) con
 {
     std::vector<Triangle> kept;
     for (const Triangle& triangle : triangles)
-        if (std::ranges::count_if(triangle, [&](std::uint32_t index) { return test(vertices[index]); }) >= (any ? 1 : 3))
+        if (std::ranges::count_if(triangle, [&](std::uint32_t index) { return test(vertices[index]); }) >=
+            (any ? 1 : 3))
             kept.push_back(triangle);
     return Compacted(*this, std::move(kept));
 }
@@ -104,9 +105,8 @@ Kit::Part Piece::ToPart() const
 
 const Vertex& Piece::Nearest(Vec3 point) const
 {
-    return *std::ranges::min_element(vertices, {}, [&](const Vertex& vertex) {
-        return glm::dot(vertex.position - point, vertex.position - point);
-    });
+    return *std::ranges::min_element(
+        vertices, {}, [&](const Vertex& vertex) { return glm::dot(vertex.position - point, vertex.position - point); });
 }
 
 Piece Piece::Simplified(float metres, bool keepsEdges) const
@@ -164,7 +164,9 @@ Engine::Surface Piece::ToSurface(bool withMorphs) const
     const std::vector<Vec3> normals = NormalsOf(*this, &Vertex::position);
     for (const auto& shape : Base::MembersOf<Engine::FaceShape>().All())
     {
-        const auto offset = [&](const Vertex& vertex) { return vertex.morphs.empty() ? Vec3(0) : vertex.morphs[shape.value]; };
+        const auto offset = [&](const Vertex& vertex) {
+            return vertex.morphs.empty() ? Vec3(0) : vertex.morphs[shape.value];
+        };
         if (std::ranges::all_of(vertices, [&](const Vertex& vertex) { return offset(vertex) == Vec3(0); }))
             continue;
         Engine::Morph& morph = surface.morphs.emplace_back(Engine::Morph{std::string(shape.name)});

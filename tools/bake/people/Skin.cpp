@@ -65,7 +65,8 @@ private:
     Vec3 _head;
     Engine::Pixels _reference;
     /// The beard's upper edge above the mouth, by the distance from the middle.
-    Engine::KeyCurve _beardLine{{{0, 0.019f}, {0.018f, 0.018f}, {0.033f, 0.008f}, {0.055f, 0.02f}, {0.068f, 0.065f}}, false};
+    Engine::KeyCurve _beardLine{{{0, 0.019f}, {0.018f, 0.018f}, {0.033f, 0.008f}, {0.055f, 0.02f}, {0.068f, 0.065f}},
+                                false};
 };
 
 /// Short hairs that run down the face.
@@ -93,8 +94,10 @@ void PaintSkin(Piece& skin, const Piece& hair, const Figure& figure, const Descr
     const Kit::Tracer hairTracer({&hairPart});
 
     const auto underHair = [&](const Texel& texel) {
-        const bool isScalp = texel.position.y > head.y - 0.03f && (texel.position.y > eye.y + 0.065f || texel.position.z < head.z - 0.025f);
-        const auto hit = isScalp ? hairTracer.Trace(texel.position - texel.normal * 0.004f, texel.normal, 0.05f) : std::nullopt;
+        const bool isScalp = texel.position.y > head.y - 0.03f &&
+                             (texel.position.y > eye.y + 0.065f || texel.position.z < head.z - 0.025f);
+        const auto hit =
+            isScalp ? hairTracer.Trace(texel.position - texel.normal * 0.004f, texel.normal, 0.05f) : std::nullopt;
         return hit ? Kit::ColourAt(*hair.cutOut, hit->Blend(&Kit::Corner::uv)).a : 0;
     };
     const float blush = look.Number("blush", 0.3f);
@@ -110,8 +113,10 @@ void PaintSkin(Piece& skin, const Piece& hair, const Figure& figure, const Descr
         colour *= 1 + 0.022f * Noise(at * 750.0f) + Vec3(0.008f, 0.02f, 0.02f) * Noise(at * 110.0f);
         colour *= Lerp(Vec3(1), Vec3(1.02f, 0.86f, 0.87f), blush * face.Cheeks(at));
         colour *= Lerp(Vec3(1), Vec3(0.62f, 0.55f, 0.57f), makeUp * face.Lids(at));
-        colour *= Lerp(Vec3(1), Vec3(0.8f, 0.68f, 0.58f), freckles * face.Cheeks(at) * Ramp(0.3f, 0.6f, Noise(at * 380.0f)));
-        colour = Lerp(colour, lips * Lerp(1.0f, Brightness(colour) / Brightness(ColourOf(line)), 0.5f), lipCover * face.Lips(texel));
+        colour *=
+            Lerp(Vec3(1), Vec3(0.8f, 0.68f, 0.58f), freckles * face.Cheeks(at) * Ramp(0.3f, 0.6f, Noise(at * 380.0f)));
+        colour = Lerp(colour, lips * Lerp(1.0f, Brightness(colour) / Brightness(ColourOf(line)), 0.5f),
+                      lipCover * face.Lips(texel));
         for (const Kit::Note* beard : beards)
             colour = Lerp(colour, ColourOf(*beard),
                           face.Beard(texel) * beard->arguments.Number("cover", 0.85f) * (1 + 0.4f * Bristles(at)));
@@ -141,11 +146,14 @@ Piece GrowBeard(const Piece& skin, const Figure& figure, const Description& desc
     Repack(roots, [](const Vertex&) { return 1.0f; });
     const Engine::Pixels picture = Paint(roots, 512, [&](const Texel& texel) {
         const float strand = Bristles(texel.position);
-        const Vec3 colour = ColourOf(*lines[0]) * (1.05f + 0.45f * Bristles(texel.position + 1.0f) + 0.15f * Noise(texel.position * 90.0f));
-        return Vec4(colour, Ramp(-0.3f, 0.3f, strand - 0.9f * (1 - face.Beard(texel))) * Ramp(0, 0.3f, face.Beard(texel)));
+        const Vec3 colour = ColourOf(*lines[0]) *
+                            (1.05f + 0.45f * Bristles(texel.position + 1.0f) + 0.15f * Noise(texel.position * 90.0f));
+        return Vec4(colour,
+                    Ramp(-0.3f, 0.3f, strand - 0.9f * (1 - face.Beard(texel))) * Ramp(0, 0.3f, face.Beard(texel)));
     });
 
-    Piece beard{.material = Textured({.name = "Beard", .roughness = 0.85f, .alphaMode = Engine::AlphaMode::Blend}, picture)};
+    Piece beard{.material =
+                    Textured({.name = "Beard", .roughness = 0.85f, .alphaMode = Engine::AlphaMode::Blend}, picture)};
     roots = roots.Simplified(0.0008f, false);
     for (int layer = 1; layer <= kLayers; ++layer)
     {
@@ -153,8 +161,10 @@ Piece GrowBeard(const Piece& skin, const Figure& figure, const Description& desc
         const float height = static_cast<float>(layer) / kLayers;
         for (Vertex& vertex : shell.vertices)
         {
-            const float fullness = density(vertex) * Lerp(0.25f, 1.0f, Ramp(0.012f, 0.05f, glm::distance(vertex.position, mouth)));
-            vertex.position += vertex.normal * 0.001f + (vertex.normal - Engine::kUp * 0.5f) * (length * height * fullness);
+            const float fullness =
+                density(vertex) * Lerp(0.25f, 1.0f, Ramp(0.012f, 0.05f, glm::distance(vertex.position, mouth)));
+            vertex.position +=
+                vertex.normal * 0.001f + (vertex.normal - Engine::kUp * 0.5f) * (length * height * fullness);
             vertex.colour = Vec4(Vec3(Lerp(0.55f, 1.0f, height) * vertex.openness), Lerp(1.0f, 0.65f, height));
         }
         beard.Append(shell);
