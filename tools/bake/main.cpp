@@ -1,5 +1,4 @@
-#include "base/Checkout.h"
-#include "base/Json.h"
+#include "engine/assets/BakedBundles.h"
 #include "tools/bake/AllRecipes.h"
 #include "tools/bake/core/Baker.h"
 #include "tools/bake/core/Sources.h"
@@ -9,18 +8,6 @@
 
 #include <clocale>
 #include <iostream>
-
-namespace
-{
-
-/// Where the game looks for its bundles, going by the checkout's settings.
-std::string DefaultOutputFolder()
-{
-    const auto settings = Base::Json::Parse(Bake::ReadSource("settings.json"));
-    return Base::BundleFolder() + "/" + settings["AssetBundleVersion"].AsString();
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -42,7 +29,7 @@ int main(int argc, char** argv)
     try
     {
         if (options.outputFolder.empty())
-            options.outputFolder = DefaultOutputFolder();
+            options.outputFolder = Engine::BakedBundleFolder();
         const Bake::Recipes recipes = Bake::AllRecipes();
         if (!list)
             Bake::BakeBundles(recipes, options, std::cout);

@@ -1,21 +1,13 @@
 #include "tools/gallery/Studio.h"
 
-#include "base/Checkout.h"
 #include "base/Files.h"
-#include "engine/assets/Bundles.h"
+#include "engine/assets/BakedBundles.h"
 #include "engine/assets/Images.h"
 
 #include <iostream>
 
 namespace Gallery
 {
-namespace
-{
-
-constexpr double kLoadPatienceSeconds = 10;
-
-} // namespace
-
 Studio::Studio(std::string folder, const View::WindowSettings& settings)
     : _folder(std::move(folder)), _camera(_world.Create("StudioCamera").Add<Engine::Camera>()),
       _window(_world, settings)
@@ -29,16 +21,7 @@ Studio::Studio(std::string folder, const View::WindowSettings& settings)
 
 void Studio::Load(const std::string& bundle)
 {
-    auto& bundles = _world.Get<Engine::Bundles>();
-    if (!bundles.HasManifest())
-    {
-        bundles.SetSource(Base::BundleFolder());
-        _world.Routines().Start(bundles.LoadManifest());
-        _world.StepUntil([&] { return bundles.HasManifest(); }, kLoadPatienceSeconds);
-    }
-    bundles.Request(bundle);
-    if (!_world.StepUntil([&] { return bundles.StateOf(bundle) == Engine::BundleState::Loaded; }, kLoadPatienceSeconds))
-        throw Base::MissingItemError("The bundle " + bundle + " cannot be loaded. Has it been baked?");
+    Engine::LoadBakedBundle(_world, bundle);
 }
 
 void Studio::Aim(Engine::Vec3 from, Engine::Vec3 at, float fieldOfView)

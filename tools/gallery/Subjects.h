@@ -17,6 +17,8 @@ void ShowGestures(Studio& studio);
 void ShowWalking(Studio& studio);
 void ShowHandling(Studio& studio);
 void ShowSpeaking(Studio& studio);
+/// The shop, the staff room and the alley from each of their views, and from above.
+void ShowPlaces(Studio& studio);
 /// Every shared control, at three window sizes.
 void ShowTheme(Studio& studio);
 

@@ -25,6 +25,7 @@ constexpr Subject kSubjects[] = {
     {"people/walking", Gallery::ShowWalking},
     {"people/handling", Gallery::ShowHandling},
     {"people/speaking", Gallery::ShowSpeaking},
+    {"places", Gallery::ShowPlaces},
     {"theme", Gallery::ShowTheme},
 };
 

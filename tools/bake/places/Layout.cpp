@@ -99,8 +99,11 @@ void AddColliders(Assembly& place, const std::vector<Part>& stock)
     for (const Note& note : place.notes)
         if (note.command == "solid")
         {
-            const int node = AddNode(place, "Solid", note.node, place.WorldOf(note), note.arguments.named);
-            SetBox(place.nodes[node], BoxOf(note.arguments));
+            // Centred on its node, a box stays the same when mirrored, which a node cannot be.
+            const Bounds box = BoxOf(note.arguments);
+            const int node =
+                AddNode(place, "Solid", note.node, place.WorldOf(note) * Placement(box.Centre()), note.arguments.named);
+            place.nodes[node].properties.named["box"] = box.Size();
         }
         else if (note.command == "hitbox")
             SetBox(place.nodes[note.node], BoundsOf(MeshOfBox(note.arguments, note.local)));

@@ -15,12 +15,17 @@ namespace
 {
 
 constexpr int kShadowRays = 28;
-constexpr int kStockShadowRays = 16;
+constexpr int kContactRays = 16;
 constexpr int kCornerRays = 8;
 /// Each bounce gathers from the one before, so only the last needs to be fine.
 constexpr int kBounceRays[] = {8, 8, 12, 48};
-constexpr float kStockShadowMetres = 0.45f;
-constexpr float kStockShadowDepth = 0.8f;
+/// What stands this near darkens a surface a little more than is true, which settles things in their place.
+constexpr float kContactMetres = 0.55f;
+constexpr float kContactDepth = 0.5f;
+/// How much of the bounced light a product takes from what lies behind it.
+constexpr float kStockShadowDepth = 0.7f;
+/// An eye adapts to the colour of a room and a picture cannot, so bounced light takes on only part of it.
+constexpr float kColourBleed = 0.4f;
 /// The light assumed on surfaces that have no light map to tell.
 constexpr float kUsualLight = 0.6f;
 constexpr float kSmallestMappedMetres = 0.3f;
@@ -56,6 +61,11 @@ std::vector<Kit::Part*> Mapped(std::vector<Kit::Part>& parts)
         if (IsMapped(part))
             mapped.push_back(&part);
     return mapped;
+}
+
+vec3 Reflected(vec3 albedo)
+{
+    return glm::mix(vec3(glm::dot(albedo, vec3(0.3f, 0.55f, 0.15f))), albedo, kColourBleed);
 }
 
 /// Eases bright light into the range that can be stored, as an eye would, and divides it by that range.
@@ -104,9 +114,10 @@ LightBaker::Gathered LightBaker::Gather(const Sample& sample, const Tracer& trac
         else if (hit->fromBehind)
             ++fromBehind;
         else if ((*hit->triangle)[0].lightUv == vec2(0))
-            sum += hit->albedo * kUsualLight;
+            sum += Reflected(hit->albedo) * kUsualLight;
         else
-            sum += hit->albedo * _light[_layout.IndexOf(hit->Blend(&Kit::Corner::lightUv) * vec2(_layout.size))];
+            sum += Reflected(hit->albedo) *
+                   _light[_layout.IndexOf(hit->Blend(&Kit::Corner::lightUv) * vec2(_layout.size))];
     }
     return {sum / static_cast<float>(std::max(rays - fromBehind, 1)), fromBehind * 2 >= rays};
 }
@@ -163,19 +174,25 @@ Engine::Pixels LightBaker::MakeLightMap(std::string_view bounces, const std::vec
     for (const uint64_t texel : packed)
         _known.push_back(glm::unpackHalf4x16(texel).w > 0);
 
-    std::vector<const Kit::Part*> stockParts;
-    for (const Kit::Part& part : stock)
-        stockParts.push_back(&part);
-    const Tracer all(Casters(stock)), stockAlone(stockParts);
+    const Tracer tracer(Casters(stock));
+    const auto isStock = [&](const Kit::Part* part) {
+        return !std::less()(part, stock.data()) && std::less()(part, stock.data() + stock.size());
+    };
     _light = EachKnownTexel(1, [&](size_t i) {
-        const int seed = static_cast<int>(i), rays = stock.empty() ? 0 : Rays(kStockShadowRays);
-        float open = 1;
+        const Sample& sample = samples[i];
+        const int seed = static_cast<int>(i), rays = Rays(kContactRays);
+        float nearness = 0, stocked = 0;
         for (int ray = 0; ray < rays; ++ray)
-            if (stockAlone.IsBlocked(samples[i].position, GatherDirection(samples[i].normal, ray, rays, seed),
-                                     kStockShadowMetres))
-                open -= kStockShadowDepth / static_cast<float>(rays);
-        return (vec3(glm::unpackHalf4x16(packed[i])) + _lighting.fill) * open +
-               _lighting.Direct(samples[i], all, Rays(kShadowRays), seed);
+            if (const auto hit =
+                    tracer.Trace(sample.position, GatherDirection(sample.normal, ray, rays, seed), kContactMetres))
+            {
+                const float share = (1 - hit->distance / kContactMetres) / static_cast<float>(rays);
+                nearness += share;
+                stocked += isStock(hit->part) ? share : 0;
+            }
+        const vec3 bounced =
+            (vec3(glm::unpackHalf4x16(packed[i])) + _lighting.fill) * (1 - kStockShadowDepth * stocked);
+        return (bounced + _lighting.Direct(sample, tracer, Rays(kShadowRays), seed)) * (1 - kContactDepth * nearness);
     });
 
     Engine::Pixels map{_layout.size.x, _layout.size.y, std::vector<uint8_t>(samples.size() * 4, 255)};

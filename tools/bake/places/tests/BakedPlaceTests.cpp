@@ -1,0 +1,163 @@
+#include "base/Errors.h"
+#include "engine/assets/BakedBundles.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/place/Place.h"
+#include "engine/scene/World.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace Engine
+{
+namespace
+{
+
+// The trainee's build and reach.
+constexpr float kRadius = 0.3f, kEyeHeight = 1.65f, kReach = 4, kMostPitch = 30;
+
+Entity& Build(World& world, const std::string& bundle, const std::string& name)
+{
+    LoadBakedBundle(world, "scene_bundles/" + bundle);
+    return BuildPlace(world, "scene_bundles/" + bundle, name);
+}
+
+using Cell = std::pair<int, int>;
+constexpr float kCellMetres = 0.2f;
+
+Vec3 MiddleOf(Cell cell)
+{
+    return Vec3(cell.first, 0, cell.second) * kCellMetres;
+}
+
+Cell CellOf(Vec3 position)
+{
+    return {std::lround(position.x / kCellMetres), std::lround(position.z / kCellMetres)};
+}
+
+/// Walks everywhere that can be walked to. Every step must be over a floor, and every bump must let go again.
+std::set<Cell> Explore(World& world, const Entity& start)
+{
+    Entity& trainee = world.Create("Trainee");
+    auto& body = trainee.Add<CharacterController>(kRadius, 1.8f);
+    std::vector<Cell> open{CellOf(start.Position())};
+    std::set<Cell> reached{open[0]};
+    while (!open.empty() && !testing::Test::HasFailure())
+    {
+        const Cell from = open.back();
+        open.pop_back();
+        EXPECT_TRUE(world.Get<Physics>().CastRay({MiddleOf(from) + kUp, -kUp}, 1.1f, MaskOf(kFloorLayer)))
+            << "off the world at " << MiddleOf(from).x << ", " << MiddleOf(from).z;
+        for (const Cell& step : {Cell(1, 0), Cell(-1, 0), Cell(0, 1), Cell(0, -1)})
+        {
+            const Cell to(from.first + step.first, from.second + step.second);
+            if (reached.contains(to))
+                continue;
+            trainee.SetPosition(MiddleOf(from));
+            body.Move(MiddleOf(step));
+            if (glm::distance(trainee.Position(), MiddleOf(to)) < 0.01f)
+            {
+                reached.insert(to);
+                open.push_back(to);
+                continue;
+            }
+            body.Move(MiddleOf(step) * 2.0f);
+            const Vec3 pushed = trainee.Position();
+            body.Move(MiddleOf(from) - pushed);
+            EXPECT_LT(glm::distance(trainee.Position(), MiddleOf(from)),
+                      glm::distance(pushed, MiddleOf(from)) * 0.7f + 0.05f)
+                << "wedged at " << pushed.x << ", " << pushed.z;
+        }
+    }
+    trainee.SetActive(false);
+    return reached;
+}
+
+TEST(BakedPlaces, TheTraineeReachesEverySpotAndNeitherLeavesTheWorldNorGetsWedged)
+{
+    const struct
+    {
+        const char *bundle, *name, *start;
+    } places[] = {{"store", "Store", "TraineeStart"}, {"backstage", "Backstage", "ArrivalSpot"}};
+    for (const auto& p : places)
+    {
+        World world;
+        const Entity& place = Build(world, p.bundle, p.name);
+        for (Entity* door : MarkersWith(place, "openYaw"))
+            door->SetLocalRotation(AxisAngle(kUp, NumbersOf(*door, "openYaw").x));
+        const std::set<Cell> reached = Explore(world, place.Child(p.start));
+        for (const Entity* spot : MarkersWith(place, "standing"))
+            EXPECT_TRUE(reached.contains(CellOf(spot->Position()))) << spot->Name();
+    }
+}
+
+TEST(BakedPlaces, ClosedDoorsKeepTheTraineeInTheAlley)
+{
+    World world;
+    const Entity& place = Build(world, "backstage", "Backstage");
+    EXPECT_FALSE(Explore(world, place.Child("ArrivalSpot")).contains(CellOf(place.Child("ReturnSpot").Position())));
+}
+
+TEST(BakedPlaces, TheShopHoldsEveryProductAndDepartment)
+{
+    World world;
+    const Entity& shop = Build(world, "store", "Store");
+    std::set<std::string> targets, categories;
+    for (const Entity* product : MarkersWith(shop, "target"))
+    {
+        targets.insert(PropertyOf(*product, "target"));
+        categories.insert(PropertyOf(*product, "category"));
+    }
+    std::vector<std::string> zones;
+    for (const Entity* zone : MarkersWith(shop, "zone"))
+        zones.push_back(PropertyOf(*zone, "zone"));
+    EXPECT_EQ(targets.size(), 50u);
+    EXPECT_THAT(zones, testing::UnorderedElementsAreArray(categories));
+    EXPECT_THROW((void)NumberedMarkers(shop, "Lift"), Base::MissingItemError);
+    EXPECT_THROW((void)NumbersOf(shop.Child("Checkout"), "tag"), Base::NumberFormatError);
+}
+
+TEST(BakedPlaces, WhatTheCoachPointsOutIsWhereTheLinesSay)
+{
+    World world;
+    Build(world, "store", "Store");
+    const Entity& tour = Build(world, "tutorial", "Tutorial");
+    const auto isSeen = [&](Vec3 feet, const Entity& thing, float yaw, float pitch) {
+        const auto hit =
+            world.Get<Physics>().CastRay({feet + kUp * kEyeHeight, FromEuler({pitch, yaw, 0}) * kForward}, kReach);
+        return hit && &hit->collider->GetEntity() == &thing;
+    };
+
+    const struct
+    {
+        const char *from, *thing;
+        int leastYaw, mostYaw, leastPitch, mostPitch; ///< Relative to the spot.
+    } looks[] = {{"InsideDoor", "LookSnowboards", -90, -45, 0, 0}, {"InsideDoor", "LookBackpacks", 45, 90, 0, 0},
+                 {"InsideDoor", "LookPoster", 0, 0, -30, -10},     {"InsideDoor", "LookPlant", 0, 0, 10, 30},
+                 {"AtSkiHelmets", "LookSkiHelmets", 0, 0, 0, 0},   {"CoachToShoes2", "LookSkates", 0, 360, 0, 0},
+                 {"AtCases", "LookGps", -30, 30, 0, 30},           {"AtCases", "LookCounter", 45, 120, 0, 30}};
+    for (const auto& look : looks)
+    {
+        const Entity& spot = tour.Child(look.from);
+        bool seen = false;
+        for (int yaw = look.leastYaw; yaw <= look.mostYaw; yaw += 5)
+            for (int pitch = look.leastPitch; pitch <= look.mostPitch; pitch += 5)
+                seen |=
+                    isSeen(spot.Position(), tour.Child(look.thing), YawOf(spot.Forward()) + float(yaw), float(pitch));
+        EXPECT_TRUE(seen) << look.thing;
+    }
+    EXPECT_LT(tour.Child("AtWinterSports").Global().Undo(tour.Child("AtSkiHelmets").Position()).x, -2) << "to the left";
+
+    for (const Entity* thing : NumberedMarkers(tour, "Find"))
+    {
+        // From two metres towards the middle of the shop.
+        const Vec3 feet = MoveTowards(Flattened(thing->Position()), Vec3(0, 0, 8), 2);
+        EXPECT_TRUE(isSeen(feet, *thing, YawOf(thing->Position() - feet), 0) ||
+                    isSeen(feet, *thing, YawOf(thing->Position() - feet), -kMostPitch / 2))
+            << thing->Name();
+    }
+}
+
+} // namespace
+} // namespace Engine
