@@ -1,0 +1,70 @@
+#include "app/login/LoginRules.h"
+
+#include "base/Text.h"
+
+#include <regex>
+
+namespace App
+{
+
+using Kiv::Framework::FwLabel;
+using Kiv::Framework::LoginResult;
+
+namespace
+{
+
+/// The matcher descends once for each character.
+constexpr std::size_t kLongestCheckedText = 500;
+
+/// A rule counts characters, not bytes.
+std::wstring Wide(const std::string& text)
+{
+    const std::u16string units = Base::ToUtf16(text);
+    return {units.begin(), units.end()};
+}
+
+/// Other dialects give these escapes a meaning. Ours would take them for plain letters, and refuse good passwords.
+bool HasForeignEscape(const std::string& rule)
+{
+    for (std::size_t at = rule.find('\\'); at != std::string::npos; at = rule.find('\\', at + 2))
+        if (at + 1 < rule.size() && std::string_view("AZzGpPk").find(rule[at + 1]) != std::string_view::npos)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::optional<FwLabel> RefusalOf(LoginResult result)
+{
+    switch (result)
+    {
+    case LoginResult::Ok:
+    case LoginResult::OkForceChangePassword:
+        return std::nullopt;
+    case LoginResult::Error:
+        return FwLabel::LoginOffline;
+    case LoginResult::AccessDeniedOffline:
+        return FwLabel::LoginInvalidOffline;
+    case LoginResult::AccessDeniedNotActive:
+        return FwLabel::LoginInvalidNotActive;
+    case LoginResult::AccessDenied:
+        break;
+    }
+    return FwLabel::LoginInvalid;
+}
+
+bool MeetsPasswordRule(const std::string& password, const std::string& rule)
+{
+    if (password.size() > kLongestCheckedText || rule.size() > kLongestCheckedText || HasForeignEscape(rule))
+        return true;
+    try
+    {
+        return std::regex_search(Wide(password), std::wregex(Wide(rule)));
+    }
+    catch (const std::regex_error&)
+    {
+        return true;
+    }
+}
+
+} // namespace App

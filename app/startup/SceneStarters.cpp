@@ -1,0 +1,69 @@
+#include "app/startup/SceneStarters.h"
+
+#include "engine/scene/Scenes.h"
+#include "game/guests/walking/WaypointManager.h"
+#include "game/player/events/ObserverHandler.h"
+#include "game/player/events/PauseManager.h"
+#include "stage/logging/GameDataLogger.h"
+#include "stage/navigation/Navigator.h"
+
+namespace App
+{
+
+using namespace StageFramework;
+
+void BackstageManager::OnCreate()
+{
+    if (GetWorld().Get<NavigatorState>().IsInitializerLoaded)
+        GetWorld().Get<Pause::PauseManager>().Reset();
+    else
+        GetWorld().Get<Engine::Scenes>().Load(kInitializerScene);
+}
+
+void BackstageManager::OnEnterStore(Engine::World& world)
+{
+    world.Get<Player::ObserverHandler>().Reset();
+    world.Get<Pause::PauseManager>().Reset();
+    if (auto* waypoints = world.Find<Guest::WaypointManager>())
+        waypoints->Reset();
+}
+
+void MainSceneStarter::OnCreate()
+{
+    if (!GetWorld().Get<NavigatorState>().IsInitializerLoaded)
+    {
+        GetWorld().Get<Engine::Scenes>().Load(kFirstScene);
+        SetEnabled(false);
+    }
+    for (Engine::Entity* entity : _removeAtRuntime)
+        if (entity)
+            entity->Destroy();
+}
+
+void MainSceneStarter::OnStart()
+{
+    const auto& globals = GetWorld().Get<TrainingGlobals>();
+    if (globals.Navigator->IsTutorialRunning)
+        return SetEnabled(false);
+    if (!globals.Navigator->CurrentLessonRunner)
+        throw Base::InvalidOperationError("The shop was opened without a lesson.");
+
+    const std::string lessonId = globals.Navigator->CurrentLessonRunner->CurrentLessonId();
+    globals.GameDataLogger->CreateGameRoundDto(lessonId);
+}
+
+void SimpleSceneLoader::ToLobby()
+{
+    if (!std::exchange(_isLeaving, true))
+        StartRoutine(Leave());
+}
+
+Base::Routine SimpleSceneLoader::Leave()
+{
+    const auto& globals = GetWorld().Get<TrainingGlobals>();
+    co_await globals.Navigator->UntilIdle();
+    globals.GameDataLogger->SendLogData(GetWorld().Get<Pause::PauseManager>().TotalTimePaused(), true);
+    globals.Navigator->LoadLobby();
+}
+
+} // namespace App
