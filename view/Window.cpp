@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "engine/audio/Audio.h"
+#include "engine/net/Browser.h"
 #include "engine/ui/Ui.h"
 #include "view/Desktop.h"
 #include "view/InputRouter.h"
@@ -10,6 +11,7 @@
 #include <QAnimationDriver>
 #include <QBuffer>
 #include <QDeadlineTimer>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
@@ -178,9 +180,11 @@ void Window::Run()
     constexpr double kPaceMargin = 0.9;
 
     _native->world.Get<Engine::Audio>().OpenDevice();
+    const Base::Subscription onBrowse = _native->world.Get<Engine::Browser>().Opened.Subscribe(
+        [](const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); });
     for (Clock::time_point last = Clock::now(); !_native->world.HasQuit();)
     {
-        std::this_thread::sleep_until(last + Seconds(kPaceMargin / std::max(60.0, _native->screen()->refreshRate())));
+        std::this_thread::sleep_until(last + Seconds(kPaceMargin / _native->world.Get<Engine::Display>().targetFrameRate));
         const Clock::time_point now = Clock::now();
         Frame(Seconds(now - std::exchange(last, now)).count());
     }

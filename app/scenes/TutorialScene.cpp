@@ -1,11 +1,13 @@
 #include "app/scenes/Scenes.h"
+#include "engine/place/Place.h"
+#include "stage/BundleNames.h"
 
 namespace App
 {
 
 void SetUpTutorial(Engine::World& world)
 {
-    world.Create("Tutorial");
+    Engine::BuildPlace(world, StageFramework::BundleNames::TutorialScene, kTutorialScene);
 }
 
 } // namespace App

@@ -4,6 +4,7 @@
 #include "game/guests/walking/WaypointManager.h"
 #include "game/player/events/ObserverHandler.h"
 #include "game/player/events/PauseManager.h"
+#include "game/scoring/ScoreManager.h"
 #include "stage/logging/GameDataLogger.h"
 #include "stage/navigation/Navigator.h"
 
@@ -22,6 +23,7 @@ void BackstageManager::OnCreate()
 
 void BackstageManager::OnEnterStore(Engine::World& world)
 {
+    world.Get<Score::ScoreManager>().Reset();
     world.Get<Player::ObserverHandler>().Reset();
     world.Get<Pause::PauseManager>().Reset();
     if (auto* waypoints = world.Find<Guest::WaypointManager>())
@@ -49,6 +51,7 @@ void MainSceneStarter::OnStart()
         throw Base::InvalidOperationError("The shop was opened without a lesson.");
 
     const std::string lessonId = globals.Navigator->CurrentLessonRunner->CurrentLessonId();
+    GetWorld().Get<Score::ScoreManager>().Register(std::make_unique<Score::ScoreRulesManager>(GetWorld(), lessonId));
     globals.GameDataLogger->CreateGameRoundDto(lessonId);
 }
 

@@ -52,6 +52,8 @@ public:
 
     /// The view follows this, and sets it when the desktop changes the window.
     bool fullScreen = false;
+    /// The view draws no more frames a second than about this.
+    int targetFrameRate = 60;
 
     [[nodiscard]] int Quality() const { return _quality; }
     /// Clamps to the levels that exist.

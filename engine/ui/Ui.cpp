@@ -47,7 +47,8 @@ void Ui::SelectNext(bool backwards)
     if (backwards)
         std::ranges::reverse(ring);
     std::rotate(ring.begin(), std::ranges::find(ring, _selected.Get()) + 1, ring.end());
-    if (const auto next = std::ranges::find_if(ring, &Widget::IsUsable); next != ring.end())
+    const auto isStop = [](const Widget* widget) { return widget->_isTabStop && widget->IsUsable(); };
+    if (const auto next = std::ranges::find_if(ring, isStop); next != ring.end())
         Select(*next);
 }
 

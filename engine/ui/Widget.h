@@ -89,6 +89,8 @@ public:
     /// Whether a person could work it now: it takes input, can be seen and reached, and nothing disables or covers it.
     [[nodiscard]] bool IsUsable() const;
     [[nodiscard]] virtual bool TakesInput() const { return false; }
+    /// Tab passes over a widget that is no stop.
+    void SetTabStop(bool isTabStop) { _isTabStop = isTabStop; }
     /// Gives it the keyboard.
     void Select();
     [[nodiscard]] bool IsSelected() const;
@@ -117,6 +119,9 @@ protected:
     virtual void Receive(const WidgetEvent& /*event*/) {}
 
     WidgetState _data;
+
+private:
+    bool _isTabStop = true;
 };
 
 using Group = Widget;
