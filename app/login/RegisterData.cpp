@@ -55,8 +55,8 @@ bool RegisterData::SetPassword(std::string_view password, std::string_view confi
 
 StudentRequest RegisterData::GetStudentRequest(const DataForRegistrationMessage& data) const
 {
-    const auto groups = data.Groups.value_or(std::vector<GroupMessage>());
-    const auto isChosen = [this](const GroupMessage& group) { return group.GroupName == Group; };
+    auto groups = data.Groups.value_or(std::vector<GroupMessage>());
+    std::erase_if(groups, [this](const GroupMessage& group) { return group.GroupName != Group; });
     return {.OfficialCode = StudentNumber,
             .Email = Email,
             .Username = Email,
@@ -68,7 +68,7 @@ StudentRequest RegisterData::GetStudentRequest(const DataForRegistrationMessage&
             .LocationId = data.LocationId,
             .LanguageId = data.LanguageId,
             .RoleId = data.DefaultRoleId.value_or(1),
-            .GroupId = Group.empty() ? 0 : First(groups, isChosen, "RegisterData.GetStudentRequest").GroupId,
+            .GroupId = Group.empty() ? 0 : EnumerableExtensions::First(groups, "RegisterData.GetStudentRequest").GroupId,
             .GenderId = static_cast<int>(Gender)};
 }
 

@@ -14,7 +14,10 @@ void SetUpLoginLoader(Engine::World& world)
     // All that the lobby and every lesson need. The lesson door fetches the guests.
     world.Get<StageFramework::AssetBundlePreloader>().SetBundlesToLoad({
         BundleNames::BackstageScene,
+        BundleNames::BackstageGeneral + "_[locale]",
         BundleNames::StoreScene,
+        BundleNames::Products,
+        BundleNames::PlayerAudio + "[playergender]_[locale]",
     });
 
     auto& gate = world.Create("Loading").Add<AssetBundleLoadingManager>();

@@ -1,5 +1,6 @@
 #include "app/startup/SceneStarters.h"
 
+#include "base/Errors.h"
 #include "engine/scene/Scenes.h"
 #include "game/guests/walking/WaypointManager.h"
 #include "game/player/events/ObserverHandler.h"
