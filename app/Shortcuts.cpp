@@ -24,9 +24,9 @@ void WaitFor(Game& game, std::string_view what, const std::function<bool()>& con
     const std::size_t earlierFailures = game.Failures().size();
     const auto hasFailed = [&] { return game.Failures().size() > earlierFailures; };
     if (!game.GetWorld().StepUntil([&] { return hasFailed() || condition(); }, kPatienceSeconds) || hasFailed())
-        throw Base::InvalidOperationError(fmt::format("The game did not get to {}. {}", what,
-                                                      game.Failures().empty() ? "Have the bundles been baked?"
-                                                                              : Base::Join(game.Failures(), "\n")));
+        throw Base::InvalidOperationError(
+            fmt::format("The game did not get to {}. {}", what,
+                        game.Failures().empty() ? "Have the bundles been baked?" : Base::Join(game.Failures(), "\n")));
 }
 
 Navigator& LoggedInNavigator(Game& game)

@@ -184,7 +184,8 @@ void Window::Run()
         [](const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); });
     for (Clock::time_point last = Clock::now(); !_native->world.HasQuit();)
     {
-        std::this_thread::sleep_until(last + Seconds(kPaceMargin / _native->world.Get<Engine::Display>().targetFrameRate));
+        std::this_thread::sleep_until(last +
+                                      Seconds(kPaceMargin / _native->world.Get<Engine::Display>().targetFrameRate));
         const Clock::time_point now = Clock::now();
         Frame(Seconds(now - std::exchange(last, now)).count());
     }

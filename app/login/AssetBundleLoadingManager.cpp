@@ -61,8 +61,8 @@ void AssetBundleLoadingManager::OnLoginAccepted()
 
 void AssetBundleLoadingManager::PreloadBundles()
 {
-    GetWorld().Get<AssetBundlePreloader>().LoadGeneralStoreBundles(*this,
-                                                                   [this](bool succeeded) { OnBundlesLoaded(succeeded); });
+    GetWorld().Get<AssetBundlePreloader>().LoadGeneralStoreBundles(
+        *this, [this](bool succeeded) { OnBundlesLoaded(succeeded); });
     StartRoutine(UpdateLoadingStatus());
 }
 

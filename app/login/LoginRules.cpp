@@ -39,16 +39,11 @@ std::optional<FwLabel> RefusalOf(LoginResult result)
     switch (result)
     {
     case LoginResult::Ok:
-    case LoginResult::OkForceChangePassword:
-        return std::nullopt;
-    case LoginResult::Error:
-        return FwLabel::LoginOffline;
-    case LoginResult::AccessDeniedOffline:
-        return FwLabel::LoginInvalidOffline;
-    case LoginResult::AccessDeniedNotActive:
-        return FwLabel::LoginInvalidNotActive;
-    case LoginResult::AccessDenied:
-        break;
+    case LoginResult::OkForceChangePassword: return std::nullopt;
+    case LoginResult::Error: return FwLabel::LoginOffline;
+    case LoginResult::AccessDeniedOffline: return FwLabel::LoginInvalidOffline;
+    case LoginResult::AccessDeniedNotActive: return FwLabel::LoginInvalidNotActive;
+    case LoginResult::AccessDenied: break;
     }
     return FwLabel::LoginInvalid;
 }

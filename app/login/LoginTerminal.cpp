@@ -198,8 +198,8 @@ void LoginTerminal::BeginLogin(std::string user, std::string password)
 Base::Routine LoginTerminal::ValidateUser(std::string user, std::string password)
 {
     LoginResult result = LoginResult::Error;
-    Base::Routine login = GetWorld().Get<TrainingGlobals>().Backend->Login(user, password, true,
-                                                                          [&result](LoginResult got) { result = got; });
+    Base::Routine login = GetWorld().Get<TrainingGlobals>().Backend->Login(
+        user, password, true, [&result](LoginResult got) { result = got; });
     co_await login;
 
     if (const auto refusal = RefusalOf(result))

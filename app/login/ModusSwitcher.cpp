@@ -62,7 +62,8 @@ void ModusSwitcher::OnUpdate()
         !(input.IsHeld(Key::Control) && input.IsHeld(Key::Shift) && input.IsHeld(Key::T)))
         return;
     _switchedToTutorial = true;
-    if (const auto& globals = GetWorld().Get<TrainingGlobals>(); globals.ModusManager->ActiveModusName() == kDevelopmentModus)
+    if (const auto& globals = GetWorld().Get<TrainingGlobals>();
+        globals.ModusManager->ActiveModusName() == kDevelopmentModus)
         globals.Navigator->LoadTutorialScene();
 }
 

@@ -68,7 +68,8 @@ StudentRequest RegisterData::GetStudentRequest(const DataForRegistrationMessage&
             .LocationId = data.LocationId,
             .LanguageId = data.LanguageId,
             .RoleId = data.DefaultRoleId.value_or(1),
-            .GroupId = Group.empty() ? 0 : EnumerableExtensions::First(groups, "RegisterData.GetStudentRequest").GroupId,
+            .GroupId =
+                Group.empty() ? 0 : EnumerableExtensions::First(groups, "RegisterData.GetStudentRequest").GroupId,
             .GenderId = static_cast<int>(Gender)};
 }
 

@@ -44,13 +44,13 @@ void SetUpInitializer(Engine::World& world, bool forceTouch)
     services.Add<ResourceHelperInitializer>(AssetBundleLogMode::JustErrors, NotFoundSound());
     services.Add<AccountDtosFrontend>();
     services.Add<ModusSwitcher>();
-    services.Add<TrainingInitializer>(TrainingInitializer::Parts{
-        .updateManager = world.Create("Update dialog").Add<AppUpdateManager>(),
-        .navigatorInitializer = services.Add<NavigatorInitializer>(),
-        .gameLoggerInitializer = services.Add<GameLoggerInitializer>(),
-        .splash = world.Create("Splash").Add<SplashScreen>(),
-        .console = services.Add<DebugConsole>(),
-        .forceTouch = forceTouch});
+    services.Add<TrainingInitializer>(
+        TrainingInitializer::Parts{.updateManager = world.Create("Update dialog").Add<AppUpdateManager>(),
+                                   .navigatorInitializer = services.Add<NavigatorInitializer>(),
+                                   .gameLoggerInitializer = services.Add<GameLoggerInitializer>(),
+                                   .splash = world.Create("Splash").Add<SplashScreen>(),
+                                   .console = services.Add<DebugConsole>(),
+                                   .forceTouch = forceTouch});
 
     Engine::Entity& errorPopup = services.AddChild("Error popup");
     errorPopup.SetTag(ErrorHandler::kTag);
