@@ -3,6 +3,7 @@
 #include "tools/bake/people/PeopleRecipes.h"
 #include "tools/bake/places/PlaceRecipes.h"
 #include "tools/bake/products/ProductRecipes.h"
+#include "tools/bake/sounds/SoundRecipes.h"
 #include "tools/bake/voices/VoiceRecipes.h"
 
 namespace Bake
@@ -13,6 +14,7 @@ Recipes AllRecipes()
     Recipes recipes;
     AddVoiceRecipes(recipes);
     AddPeopleRecipes(recipes);
+    AddSoundRecipes(recipes);
     AddPlaceRecipes(recipes);
     AddProductRecipes(recipes);
     return recipes;
