@@ -102,6 +102,7 @@ public:
 
     void Sync()
     {
+        scene.Tidy();
         screens.Sync();
         scene.Sync();
         resources.FinishDecoding();

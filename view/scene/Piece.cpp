@@ -110,6 +110,7 @@ void Piece::Build(const Look& look, const QStringList& features)
     _albedo = _resources.TextureOf(look.material.albedo, true);
     _lightMap = _resources.TextureOf(look.material.lightMap, false);
     _model = _resources.Create("Piece", {{"visible", _visible}});
+    ++_resources.models.live;
     _material = &PartOf(*_model, "material");
 
     // Parts without a parent would become the model's, and leave the scene with it while others still use them.
@@ -144,6 +145,8 @@ void Piece::DestroyModel()
     delete &PartOf(*_model, "albedoTexture");
     delete &PartOf(*_model, "lightTexture");
     _model.reset();
+    --_resources.models.live;
+    ++_resources.models.retired;
 }
 
 } // namespace View

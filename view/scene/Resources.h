@@ -42,6 +42,13 @@ public:
     /// Waits for the images that were asked for since the last call.
     void FinishDecoding();
 
+    /// How many Qt models the pieces hold, and how many they have let go.
+    struct
+    {
+        int live = 0;
+        int retired = 0;
+    } models;
+
 private:
     Qml& _qml;
     QQuick3DObject& _scene;

@@ -15,6 +15,7 @@ using Engine::DrawChange;
 using Engine::MeshRenderer;
 
 constexpr double kMonitorFrameSeconds = 0.25;
+constexpr int kMostRetiredModels = 256;
 constexpr QColor kNoCameraColor(12, 31, 25);
 
 void Aim(QObject& eye, const Camera& camera)
@@ -67,6 +68,26 @@ void SceneView::Notice(Engine::Drawable& drawable, DrawChange change)
     }
     else if (auto* camera = dynamic_cast<Camera*>(&drawable))
         NoticeCamera(*camera);
+}
+
+void SceneView::Tidy()
+{
+    // Qt Quick 3D keeps some 16 kB for every model that it has ever drawn, until its renderer goes. A change of render
+    // mode replaces the renderer. Shaders are then built anew, so this waits until most of a scene has just gone.
+    auto& models = _resources.models;
+    const int justRetired = models.retired - std::exchange(_retiredBefore, models.retired);
+    if (models.retired < kMostRetiredModels || justRetired <= models.live)
+        return;
+    models.retired = _retiredBefore = 0;
+
+    auto& eye = PartOf<QQuickItem>(_root, "eye");
+    QObject& scene = PartOf(_root, "world");
+    const bool offscreen = eye.property("renderMode").toInt() == 0;
+    scene.setProperty("visible", false);
+    eye.setVisible(true);
+    eye.setProperty("renderMode", offscreen ? "Underlay" : "Offscreen");
+    eye.window()->grabWindow(); // Draws without showing.
+    scene.setProperty("visible", true);
 }
 
 void SceneView::Sync()

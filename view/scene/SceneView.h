@@ -18,6 +18,8 @@ public:
     SceneView(Engine::World& world, Qml& qml, Resources& resources, QObject& root);
 
     void Notice(Engine::Drawable& drawable, Engine::DrawChange change);
+    /// Frees what Qt keeps of scenes that are gone, when that is due. It comes first in a frame.
+    void Tidy();
     void Sync();
 
 private:
@@ -54,6 +56,7 @@ private:
     Sight _sight;
     bool _sightChanged = true;
     int _quality = -1;
+    int _retiredBefore = 0;
 };
 
 } // namespace View
