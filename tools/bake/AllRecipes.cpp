@@ -1,6 +1,7 @@
 #include "tools/bake/AllRecipes.h"
 
 #include "tools/bake/people/PeopleRecipes.h"
+#include "tools/bake/pictures/PictureRecipes.h"
 #include "tools/bake/places/PlaceRecipes.h"
 #include "tools/bake/products/ProductRecipes.h"
 #include "tools/bake/sounds/SoundRecipes.h"
@@ -17,6 +18,7 @@ Recipes AllRecipes()
     AddSoundRecipes(recipes);
     AddPlaceRecipes(recipes);
     AddProductRecipes(recipes);
+    AddPictureRecipes(recipes);
     return recipes;
 }
 
