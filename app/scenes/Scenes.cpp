@@ -1,5 +1,6 @@
 #include "app/scenes/Scenes.h"
 
+#include "app/shop/GuestSetUp.h"
 #include "engine/scene/Scenes.h"
 #include "stage/navigation/Navigator.h"
 
@@ -17,6 +18,7 @@ void DefineScenes(Engine::World& world, bool forceTouch)
     scenes.Define(kLobbyScene, SetUpBackstage);
     scenes.Define(kLevelScene, SetUpStore);
     scenes.Define(kTutorialScene, SetUpTutorial);
+    DefineGuestTemplates(world);
 }
 
 } // namespace App

@@ -1,7 +1,9 @@
 #include "app/scenes/Scenes.h"
+#include "app/shop/GuestSetUp.h"
 #include "app/startup/SceneStarters.h"
 #include "engine/place/Place.h"
 #include "game/player/TraineeSetUp.h"
+#include "game/scoring/LessonManager.h"
 #include "stage/BundleNames.h"
 
 namespace App
@@ -13,6 +15,11 @@ void SetUpStore(Engine::World& world)
     place.Add<MainSceneStarter>();
     place.Add<SimpleSceneLoader>();
     Player::AddTrainee(world, place.Child("TraineeStart").Global());
+
+    Engine::Entity& controller = world.Create("Lesson");
+    controller.SetTag("GameController");
+    controller.Add<Score::LessonManager>();
+    AddGuestSide(place);
 }
 
 } // namespace App

@@ -1,0 +1,145 @@
+#include "app/shop/GuestSetUp.h"
+
+#include "app/shop/StoreManager.h"
+#include "backend/ConfigDatabase.h"
+#include "backend/TrainerBackend.h"
+#include "base/Errors.h"
+#include "engine/assets/Bundles.h"
+#include "engine/assets/Templates.h"
+#include "engine/physics/Collider.h"
+#include "engine/place/Place.h"
+#include "engine/render/PlaceModel.h"
+#include "game/guests/GuestTemplates.h"
+#include "game/guests/Pickups.h"
+#include "game/guests/products/ProductManager.h"
+#include "game/guests/walking/WaypointManager.h"
+#include "game/people/Person.h"
+#include "game/player/objects/UsableObjects.h"
+#include "stage/BundleNames.h"
+
+namespace App
+{
+namespace
+{
+
+using namespace Engine;
+using namespace ObjectInteraction;
+namespace BundleNames = StageFramework::BundleNames;
+
+constexpr const char* kLitter[] = {"Litter-Can", "Litter-Cup",    "Litter-Paper",
+                                   "Litter-Box", "Litter-Bottle", "Litter-Wrapper"};
+/// Litter is small, so the crosshair is given more to hit than there is to see.
+constexpr float kLitterRadiusMetres = 0.25f;
+
+std::shared_ptr<const Model> ModelFor(const Entity& entity, const std::string& bundle, const std::string& name)
+{
+    return entity.GetWorld().Get<Bundles>().Get<Model>(bundle, name);
+}
+
+template <typename PickupKind>
+Template CarriedThing(const std::string& bundle, const std::string& name)
+{
+    return [bundle, name](Entity& thing) {
+        const auto model = ModelFor(thing, bundle, name);
+        PlaceModel(*model, thing);
+        thing.Add<Holdable>(People::GripFor(*model));
+        thing.Add<PickupKind>();
+    };
+}
+
+Template Litter(const std::string& name)
+{
+    return [name](Entity& litter) {
+        PlaceModel(*ModelFor(litter, BundleNames::Store, name), litter);
+        litter.SetTag("CleanTask");
+        litter.Add<SphereCollider>(kLitterRadiusMetres).SetTrigger(true);
+        litter.Add<ObjectPickup>().HoverColor = InteractObject::kHouseHoverColor;
+    };
+}
+
+template <typename Enum>
+Enum NamedBy(const Entity& marker, const std::string& property)
+{
+    const std::string& name = PropertyOf(marker, property);
+    if (const auto value = Base::EnumNamed<Enum>(name))
+        return *value;
+    throw Base::MissingItemError("The marker " + marker.Name() + " names the unknown " + property + " " + name + ".");
+}
+
+std::vector<Handle<Entity>> Numbered(const Entity& shop, const std::string& prefix)
+{
+    const auto markers = NumberedMarkers(shop, prefix);
+    return {markers.begin(), markers.end()};
+}
+
+void AddProduct(Entity& marker)
+{
+    using Products::ProductDynamic;
+    const auto kind = NamedBy<Products::Target>(marker, "target");
+    if (!HasProperty(marker, "order"))
+    {
+        marker.Add<Products::Product>(kind);
+        return;
+    }
+    auto& handling = marker.Add<ObjectSimple>(SELECTTYPE::HOLD);
+    handling.HoverColor = InteractObject::kHouseHoverColor;
+    handling.Listen(handling.selectEvents.OnActivated,
+                    [&handling] { handling.CallAfter(0, [&handling] { handling.ToggleInteractable(false); }); });
+    marker.Add<ProductDynamic>(kind, ProductDynamic::ProductInteractionType::Order, handling);
+}
+
+void AddProducts(Entity& shop)
+{
+    auto& manager = shop.Add<Products::ProductManager>();
+    for (Entity* marker : MarkersWith(shop, "target"))
+        AddProduct(*marker);
+    for (Entity* marker : MarkersWith(shop, "zone"))
+        manager.ProductZones.emplace_back(
+            marker->Add<Products::ProductZone>(NamedBy<Products::Category>(*marker, "zone")));
+
+    manager.CleanPoints = Numbered(shop, "CleanPoint");
+    manager.randomRotation = true;
+    for (const char* name : kLitter)
+        manager.CleanObjects.push_back({name, Litter(name)});
+}
+
+} // namespace
+
+void DefineGuestTemplates(World& world)
+{
+    auto& templates = world.Get<Templates>();
+    for (const auto& guest : Zel::Trainer::Backend::TrainerBackend::Database()->Tables().Guests)
+    {
+        const std::string bundle = GuestModelBundle(guest.Guest);
+        const std::string name = GuestPrefabName(guest.Guest);
+        templates.Define(bundle, name, [bundle, name](Entity& root) {
+            Guest::AssembleGuest(root, ModelFor(root, bundle, name).get());
+        });
+    }
+    for (const Guest::TraitItem& item : Guest::kTraitItems)
+        templates.Define(BundleNames::Items, item.name, CarriedThing<Guest::PickupItem>(BundleNames::Items, item.name));
+    for (const Guest::Target kind : Base::ValuesOf<Guest::Target>())
+    {
+        const std::string name = Guest::ProductAssetName(kind);
+        templates.Define(BundleNames::Products, name, CarriedThing<Guest::PickupObject>(BundleNames::Products, name));
+    }
+    templates.DefineBuiltIn(BundleNames::PlayerGeneral, "NavObstacle", Guest::AssembleNavObstacle);
+}
+
+void AddGuestSide(Entity& shop)
+{
+    AddProducts(shop);
+    shop.Add<Guest::WaypointManager>(Guest::ShopSpots{.enter = shop.Child("Enter"),
+                                                      .payment = shop.Child("Payment"),
+                                                      .paymentLook = shop.Child("PaymentLook"),
+                                                      .preQueue = shop.Child("PreQueue"),
+                                                      .fallback = shop.Child("Fallback"),
+                                                      .queue = Numbered(shop, "Queue"),
+                                                      .exits = Numbered(shop, "Exit")});
+    Entity& checkout = shop.Child("Checkout");
+    checkout.Add<Guest::CheckoutManager>(CarriedThing<Guest::PickupObject>(BundleNames::Store, "CarrierBag"),
+                                         checkout.Child("Bag"));
+    shop.Add<StoreManager>(Numbered(shop, "Spawn"), shop.Child("GuestLoadPoint"));
+}
+
+} // namespace App
