@@ -15,6 +15,7 @@ public:
     explicit DialogStateMachine(std::unique_ptr<const IDialogStateMachineConfig> config);
 
     [[nodiscard]] const DialogState& CurrentState() const { return *_currentState; }
+    [[nodiscard]] bool IsAtStart() const { return CurrentState() == _config->StartState(); }
 
     /// The reaction id of the last state entered. It outlasts dead ends and `Reset`.
     [[nodiscard]] std::optional<std::string_view> LastNpcReaction() const { return _lastNpcReaction; }

@@ -162,6 +162,11 @@ DialogOptionPm Npc::GetNpcReaction()
     return reaction;
 }
 
+bool Npc::IsMidConversation() const
+{
+    return !_dialogStateMachine->IsAtStart();
+}
+
 void Npc::ResetDialog()
 {
     LogInfo("[NPC] dialog state machine reset.");

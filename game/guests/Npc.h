@@ -82,6 +82,8 @@ public:
     /// The guest's answer to the last option chosen.
     DialogOptionPm GetNpcReaction();
     void ResetDialog();
+    /// What the guest said last calls for a reply.
+    [[nodiscard]] bool IsMidConversation() const;
     void ToggleConversationBlocker(bool isActive);
 
     /// Puts the item that goes with a trait, if there is one, in the guest's left hand.

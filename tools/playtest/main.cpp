@@ -1,0 +1,163 @@
+#include "app/Shortcuts.h"
+#include "base/Json.h"
+#include "tools/playtest/Session.h"
+
+#ifdef KESTROW_HAS_WINDOW
+#include "view/Window.h"
+#endif
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <iostream>
+
+using namespace Playtest;
+using Base::Json;
+
+namespace
+{
+
+struct Request
+{
+    std::string lesson;
+    std::string trainee = "model";
+    std::uint64_t seed = 1;
+    int rounds = 1;
+    bool touch = false;
+    bool window = false;
+    std::string shots;
+};
+
+#ifdef KESTROW_HAS_WINDOW
+/// Shows a session in a window. The game keeps its stepped clock, so it plays exactly as it does headless.
+class Spectator
+{
+public:
+    Spectator(Session& session, std::string shotPrefix)
+        : _window(session.GetWorld(), {.takesInput = false}), _shotPrefix(std::move(shotPrefix)),
+          _onMoment(session.trainee.Moment.Subscribe([this](const std::string& name) { Shoot(name); }))
+    {
+        session.afterStep = [this] { Watch(); };
+    }
+
+    void Report(Json& line)
+    {
+        Shoot("end");
+        std::ranges::sort(_frameMs);
+        line.Set("frameMs", _frameMs.empty() ? 0 : std::round(10 * _frameMs[_frameMs.size() / 2]) / 10);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr int kStepsPerFrame = 2;
+    static constexpr int kStepsPerShot = 15 * 60;
+
+    void Watch()
+    {
+        if (++_steps % kStepsPerFrame != 0)
+            return;
+        _window.ReadInput();
+        _window.Draw();
+        const Clock::time_point start = std::exchange(_frameStart, Clock::now());
+        _frameMs.push_back(std::chrono::duration<double, std::milli>(_frameStart - start).count());
+        if (_steps % kStepsPerShot == 0)
+            Shoot("view");
+    }
+
+    void Shoot(const std::string& name)
+    {
+        if (!_shotPrefix.empty())
+            _window.SavePicture(fmt::format("{}-{:03}-{}.png", _shotPrefix, _shots++, name));
+    }
+
+    View::Window _window;
+    std::string _shotPrefix;
+    Base::Subscription _onMoment;
+    std::vector<double> _frameMs;
+    Clock::time_point _frameStart = Clock::now();
+    int _steps = 0;
+    int _shots = 0;
+};
+#else
+struct Spectator
+{
+    Spectator(Session&, const std::string&) { throw std::runtime_error("This build has no window."); }
+    void Report(Json&) {}
+};
+#endif
+
+void Describe(const Round& round, Json& line)
+{
+    Json objectives = Json::Object();
+    if (const auto& score = round.result.LessonScore; score && score->Objectives)
+        for (const auto& objective : *score->Objectives)
+            objectives.Set(objective.Id, objective.Score);
+
+    Json feedback = Json::Array();
+    for (const auto& lines : {round.result.GuestFeedback, round.result.CoachFeedback})
+        for (const auto& said : lines.value_or(std::vector<Kiv::Framework::FeedbackLine>()))
+            feedback.Append(said.Feedback);
+
+    line.Set("ended", round.ended);
+    line.Set("passed", round.Passed());
+    line.Set("objectives", std::move(objectives));
+    line.Set("feedback", std::move(feedback));
+    line.Set("gameSeconds", std::round(10 * round.gameSeconds) / 10);
+}
+
+/// Prints the round's line, and answers whether it ended without an error.
+bool PlayOne(const Request& request, const std::string& lesson, std::uint64_t seed)
+{
+    Session session({.seed = seed, .forceTouch = request.touch});
+    std::optional<Spectator> spectator;
+    if (request.window || !request.shots.empty())
+        spectator.emplace(session, request.shots.empty() ? "" : fmt::format("{}/{}-{}", request.shots, lesson, seed));
+
+    Round round;
+    session.GetWorld().GetLog().Guard([&] {
+        App::EnterLesson(session.game, lesson);
+        round = session.PlayRound(*Base::EnumNamed<Manner>(request.trainee));
+    });
+
+    Json line = Json::Object({{"lesson", lesson}, {"trainee", request.trainee}, {"seed", seed}});
+    Describe(round, line);
+    line.Set("errors", session.game.Failures().size());
+    if (spectator)
+        spectator->Report(line);
+    std::cout << line.Write() << std::endl;
+    for (const std::string& failure : session.game.Failures())
+        std::cerr << lesson << ", seed " << seed << ": " << failure << '\n';
+    return round.ended && session.game.Failures().empty();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Request request;
+    CLI::App command("Plays the real game through its input, and prints a line of JSON for each round.");
+    command.add_option("--lesson", request.lesson, "A lesson's id, or all")->required();
+    command.add_option("--trainee", request.trainee, "How to play")
+        ->check(CLI::IsMember({"idle", "model", "rude", "random"}));
+    command.add_option("--seed", request.seed, "Round k uses this seed plus k");
+    command.add_option("--rounds", request.rounds, "Rounds of each lesson")->check(CLI::PositiveNumber);
+    command.add_flag("--touch", request.touch, "Play with the touch controls");
+    command.add_flag("--window", request.window, "Play in the real window");
+    command.add_option("--shots", request.shots, "Play in the window, and save pictures in this folder");
+    CLI11_PARSE(command, argc, argv);
+
+    try
+    {
+        bool allSound = true;
+        for (const std::string& lesson : request.lesson == "all" ? AllLessons() : std::vector{request.lesson})
+            for (int round = 0; round < request.rounds; ++round)
+                allSound &= PlayOne(request, lesson, request.seed + round);
+        return allSound ? 0 : 1;
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
