@@ -36,6 +36,7 @@ void ShowPlaces(Studio& studio)
 {
     ShowPlace(studio, "scene_bundles/store", "Store", {0, 2.45f, 7}, 18.5f);
     ShowPlace(studio, "scene_bundles/backstage", "Backstage", {0.5f, 2.3f, 1.2f}, 12);
+    ShowProducts(studio);
 }
 
 } // namespace Gallery

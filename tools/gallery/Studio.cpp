@@ -54,4 +54,10 @@ void Studio::SaveSheet(const std::string& name, const std::vector<Engine::Pixels
         throw Base::Error("The sheet " + name + " cannot be written to " + _folder + ".");
 }
 
+void Studio::SaveText(const std::string& file, const std::string& text)
+{
+    if (!Base::WriteFile(_folder + '/' + file, text))
+        throw Base::Error(file + " cannot be written to " + _folder + ".");
+}
+
 } // namespace Gallery

@@ -25,6 +25,7 @@ public:
     void Shoot(const std::string& name);
     /// Writes pictures of one size, such as those of `Window::Grab`, side by side as NAME.png.
     void SaveSheet(const std::string& name, const std::vector<Engine::Pixels>& pictures, int columns);
+    void SaveText(const std::string& file, const std::string& text);
 
     [[nodiscard]] bool HasLoggedErrors() const { return _failed; }
 

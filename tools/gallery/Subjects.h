@@ -19,6 +19,8 @@ void ShowHandling(Studio& studio);
 void ShowSpeaking(Studio& studio);
 /// The shop, the staff room and the alley from each of their views, and from above.
 void ShowPlaces(Studio& studio);
+/// Every product: labelled, at each level of detail, and nameless for a blind check.
+void ShowProducts(Studio& studio);
 /// Every shared control, at three window sizes.
 void ShowTheme(Studio& studio);
 

@@ -26,6 +26,7 @@ constexpr Subject kSubjects[] = {
     {"people/handling", Gallery::ShowHandling},
     {"people/speaking", Gallery::ShowSpeaking},
     {"places", Gallery::ShowPlaces},
+    {"products", Gallery::ShowProducts},
     {"theme", Gallery::ShowTheme},
 };
 

@@ -39,10 +39,14 @@ struct Canvas::Surface
     {
         Take(brush);
         QLinearGradient gradient(path.boundingRect().topLeft(), path.boundingRect().bottomLeft());
-        gradient.setStops({{0, ToQt(brush.colour)}, {1, ToQt(brush.fade)}});
+        gradient.setColorAt(brush.yUp ? 1 : 0, ToQt(brush.colour));
+        gradient.setColorAt(brush.yUp ? 0 : 1, ToQt(brush.fade));
         const QBrush paint = brush.fade == brush.colour ? QBrush(ToQt(brush.colour)) : QBrush(gradient);
+        QPen pen(paint, brush.line, Qt::SolidLine, brush.dash > 0 ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin);
+        if (brush.dash > 0 && brush.line > 0)
+            pen.setDashPattern({brush.dash / brush.line, brush.dash / brush.line});
         if (brush.line > 0)
-            painter.strokePath(path, QPen(paint, brush.line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.strokePath(path, pen);
         else
             painter.fillPath(path, paint);
     }
@@ -114,7 +118,7 @@ void Canvas::Text(const std::string& text, vec2 at, const Lettering& lettering, 
     double scale = lettering.size / kOutlineSize;
     if (lettering.maxWidth > 0 && !path.isEmpty())
         scale = std::min(scale, lettering.maxWidth / path.boundingRect().width());
-    _surface->Mark(QTransform(scale, 0, 0, scale, at.x, at.y).map(path), brush);
+    _surface->Mark(QTransform(scale, 0, 0, brush.yUp ? -scale : scale, at.x, at.y).map(path), brush);
 }
 
 void Canvas::Icon(const std::string& name, vec2 centre, float size, const Brush& brush)

@@ -16,6 +16,8 @@ struct Brush
     float opacity = 1;
     float line = 0; ///< Above 0, the mark is an outline of this width.
     mat4 placement{1};
+    bool yUp = false; ///< `placement` turns the picture over, which letters and fades must not follow.
+    float dash = 0;   ///< Above 0, an outline is broken into dashes and gaps of this length.
 };
 
 struct Lettering

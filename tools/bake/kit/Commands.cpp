@@ -1,6 +1,7 @@
 #include "tools/bake/kit/Commands.h"
 
 #include "tools/bake/kit/Noise.h"
+#include "tools/bake/kit/Pillow.h"
 #include "tools/bake/kit/Solids.h"
 
 #include <glm/trigonometric.hpp>
@@ -140,6 +141,15 @@ Mesh MakeExtrusion(const Arguments& a, float tolerance)
     return Extrude(Flatten(Curve(Points(a, 1), a, true, tolerance)), a[0].Number(), bevel, steps);
 }
 
+Mesh MakePillow(const Arguments& a, float /*tolerance*/)
+{
+    // Always fine: thinning out afterwards keeps the form better than starting with few points.
+    const float depth = a[0].Number();
+    Mesh mesh = Pillow(Flatten(Spline(Points(a, 1), 3, true)), depth, a.Number("round", depth / 2));
+    MapFromFront(mesh, BoundsOf(mesh));
+    return mesh;
+}
+
 Mesh MakeLoft(const Arguments& a, float tolerance)
 {
     // Centres and sizes are curved separately, so both need a point for every section.
@@ -178,6 +188,7 @@ const std::map<std::string_view, SolidCommand> kSolids = {
     {"box", {{"bevel"}, MakeBox, true}},
     {"panel", {{}, MakePanel, true}},
     {"extrude", {{"bevel", "smooth"}, MakeExtrusion, true}},
+    {"pillow", {{"round"}, MakePillow}},
     {"ball", {{"sides"}, MakeBall}},
     {"cylinder", {{"top", "bevel", "sides"}, MakeCylinder}},
     {"lathe", {{"arc", "smooth", "sides"}, MakeLathe}},
@@ -190,6 +201,7 @@ const std::map<std::string_view, SolidCommand> kSolids = {
 void PaintFill(Canvas& canvas, const Arguments& /*a*/, Brush brush)
 {
     brush.placement = mat4(1);
+    brush.yUp = false;
     canvas.Rectangle(vec2(0), canvas.Size(), 0, brush);
 }
 
@@ -211,6 +223,7 @@ void PaintPolygon(Canvas& canvas, const Arguments& a, Brush brush)
 void PaintStroke(Canvas& canvas, const Arguments& a, Brush brush)
 {
     brush.line = a[0].Number();
+    brush.dash = a.Number("dash");
     canvas.Polygon(a.Has("smooth") ? Spline(Points(a, 1), 12, false) : Points(a, 1), false, brush);
 }
 
@@ -263,7 +276,7 @@ const std::map<std::string_view, PaintCommand> kMarks = {
     {"rect", {{"fade", "line", "round"}, PaintRectangle}},
     {"disc", {{"fade", "line"}, PaintDisc}},
     {"polygon", {{"fade", "line", "smooth"}, PaintPolygon}},
-    {"stroke", {{"fade", "smooth"}, PaintStroke}},
+    {"stroke", {{"fade", "dash", "smooth"}, PaintStroke}},
     {"text", {{"fade", "line", "weight", "align", "fit", "spacing", "italic"}, PaintText}},
     {"icon", {{"line"}, PaintIcon}},
     {"mottle", {{"from", "size", "octaves", "seed"}, PaintMottle}},

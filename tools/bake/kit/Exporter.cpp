@@ -107,14 +107,17 @@ void Coarsen(std::vector<Part>& parts, float tolerance)
     for (const Part& part : parts)
         largest = std::max(largest, area(part));
     const float least = std::min(tolerance * tolerance * 100, largest / 4);
-    std::erase_if(parts, [&](const Part& part) { return area(part) < least; });
+    std::erase_if(parts, [&](const Part& part) {
+        return area(part) < least && !part.style.Has("detail") && !part.style.Has("standIn");
+    });
     for (Part& part : parts)
     {
         if (!part.picture)
             for (Triangle& triangle : part.mesh)
                 for (Corner& corner : triangle)
                     corner.uv = vec2(0);
-        Simplify(part.mesh, tolerance);
+        if (!part.style.Has("standIn"))
+            Simplify(part.mesh, tolerance + part.style.Number("tolerance"));
     }
 }
 

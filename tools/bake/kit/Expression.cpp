@@ -66,6 +66,16 @@ Value Item(const Arguments& a)
     return items[(static_cast<int>(std::floor(a[1].Number())) % count + count) % count];
 }
 
+/// The right half of an outline, followed by its mirror image.
+Value Mirrored(const Arguments& a)
+{
+    std::vector<Value> points = a.plain;
+    for (auto point = a.plain.rbegin(); point != a.plain.rend(); ++point)
+        if (const vec2 at = point->Vec2(); at.x != 0)
+            points.emplace_back(std::vector<Value>{-at.x, at.y});
+    return points;
+}
+
 Value Join(const Arguments& a)
 {
     std::string text;
@@ -96,6 +106,7 @@ const std::map<std::string_view, Value (*)(const Arguments&)> kFunctions = {
     {"item", Item},
     {"text", Join},
     {"mix", Mix},
+    {"mirrored", Mirrored},
 };
 
 } // namespace

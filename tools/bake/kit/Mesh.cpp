@@ -202,6 +202,16 @@ void Subdivide(Mesh& mesh, float length)
     }
 }
 
+void MapFromFront(Mesh& mesh, const Bounds& bounds)
+{
+    for (Triangle& triangle : mesh)
+        for (Corner& corner : triangle)
+        {
+            const vec3 share = (corner.position - bounds.min) / glm::max(bounds.Size(), 1e-6f);
+            corner.uv = {share.x, 1 - share.y};
+        }
+}
+
 void ProjectTexture(Mesh& mesh, vec2 tile)
 {
     for (Triangle& triangle : mesh)

@@ -70,6 +70,9 @@ void SmoothNormals(Mesh& mesh, float creaseDegrees);
 /// Halves edges until none is longer than `length`. Neighbours split alike, so no cracks open.
 void Subdivide(Mesh& mesh, float length);
 
+/// Lays one picture over `bounds`, readable from -z.
+void MapFromFront(Mesh& mesh, const Bounds& bounds);
+
 /// Maps a repeating texture from the nearest axis, one repeat to `tile` metres.
 void ProjectTexture(Mesh& mesh, vec2 tile);
 

@@ -38,17 +38,6 @@ Mesh Skin(const std::vector<std::vector<Corner>>& rows)
     return mesh;
 }
 
-void MapFromFront(Mesh& mesh)
-{
-    const Bounds bounds = BoundsOf(mesh);
-    for (Triangle& triangle : mesh)
-        for (Corner& corner : triangle)
-        {
-            const vec3 share = (corner.position - bounds.min) / glm::max(bounds.Size(), 1e-6f);
-            corner.uv = {share.x, 1 - share.y};
-        }
-}
-
 /// The direction `share` of the way round the y axis, starting at the back, so that the seam lies there.
 vec3 Round(float share)
 {
@@ -174,7 +163,7 @@ Mesh Box(vec3 size, float bevel, int steps)
     }
     if (bevel <= 0)
         SmoothNormals(mesh, 1);
-    MapFromFront(mesh);
+    MapFromFront(mesh, BoundsOf(mesh));
     return mesh;
 }
 
@@ -253,7 +242,7 @@ Mesh Loft(std::vector<Section> sections, int sides)
     }
     Mesh mesh = Sheet(rows);
     SmoothNormals(mesh, 70);
-    MapFromFront(mesh);
+    MapFromFront(mesh, BoundsOf(mesh));
     return mesh;
 }
 
@@ -292,7 +281,7 @@ Mesh Extrude(std::vector<vec2> outline, float depth, float bevel, int steps)
             AddTriangle(mesh, rows.front()[t[0]], rows.front()[t[1]], rows.front()[t[2]]);
     }
     SmoothNormals(mesh, kCreaseDegrees);
-    MapFromFront(mesh);
+    MapFromFront(mesh, BoundsOf(mesh));
     return mesh;
 }
 

@@ -16,9 +16,11 @@ namespace
 
 const std::vector<std::string_view> kPlacementKeys = {"at", "turn", "scale", "mirror"};
 /// Handed down to all that a statement makes.
-const std::vector<std::string_view> kStyleKeys = {"colour", "opacity", "texture", "twoSided", "glow",   "metal",
-                                                  "gloss",  "detail",  "light",   "density",  "shadow", "tolerance"};
+const std::vector<std::string_view> kStyleKeys = {"colour", "opacity",   "texture", "twoSided", "glow",
+                                                  "metal",  "gloss",     "detail",  "light",    "density",
+                                                  "shadow", "tolerance", "standIn"};
 constexpr int kDeepestNesting = 64;
+constexpr float kFineTolerance = 0.0005f;
 
 bool Lists(const std::vector<std::string_view>& keys, std::string_view key)
 {
@@ -30,6 +32,11 @@ void RefuseOtherKeys(const Arguments& arguments, const std::vector<std::string_v
     for (const auto& entry : arguments.named)
         if (!Lists(keys, entry.first))
             throw Base::InvalidArgumentError(fmt::format("'{}' means nothing here", entry.first));
+}
+
+float ScaleOf(const mat4& placement)
+{
+    return std::max(std::cbrt(std::abs(glm::determinant(placement))), 1e-6f);
 }
 
 /// Gives errors the place of the statement that caused them.
@@ -63,6 +70,7 @@ public:
         int node = 0;
         Arguments style{.named = {{"colour", vec3(1)}}};
         Canvas* canvas = nullptr;
+        bool yUp = false; ///< Marks are placed in the x and y of their solid.
         int depth = 0;
     };
 
@@ -144,7 +152,8 @@ private:
             Mesh& mesh = assembly.parts[i].mesh;
             Transform(mesh, glm::inverse(context.placement));
             if (!statement.named.empty())
-                Subdivide(mesh, std::max(statement.named[0].second.Evaluate(outer).Number(), _tolerance * 10));
+                Subdivide(mesh, std::max(statement.named[0].second.Evaluate(outer).Number(),
+                                         _tolerance * 10 / ScaleOf(context.placement)));
             if (statement.command == "warp")
             {
                 Deform(mesh, evaluate);
@@ -186,7 +195,7 @@ private:
                 context.style.named[entry.first] = entry.second;
             return Lists(kStyleKeys, entry.first) || Lists(kPlacementKeys, entry.first);
         });
-        if (context.style.Has("detail") && _tolerance > context.style.Number("detail"))
+        if (_tolerance > context.style.Number("detail", INFINITY) || _tolerance <= context.style.Number("standIn", -1))
             return;
 
         const mat4 outer = context.placement;
@@ -205,6 +214,9 @@ private:
             RefuseOtherKeys(arguments, {});
             Block(statement.block, scope, context);
         }
+        else if (command == "use")
+            Placed({.where = statement.where, .command = arguments[0].Text()}, {.named = arguments.named}, scope,
+                   context);
         else if (command == "node" || command == "marker")
             AddNode(statement, arguments, scope, context);
         else if (const auto shape = _workshop._shapes.find(command); shape != _workshop._shapes.end())
@@ -255,29 +267,46 @@ private:
         const Value colour = context.style.Get("colour");
         mark.paint(*context.canvas, arguments,
                    {colour.Vec3(), arguments.Get("fade", colour).Vec3(), context.style.Number("opacity", 1),
-                    arguments.Number("line"), context.placement});
+                    arguments.Number("line"), context.placement, context.yUp});
     }
 
     void AddSolid(const SolidCommand& solid, const Statement& statement, Arguments arguments, const Scope& scope,
                   const Context& context)
     {
-        const vec2 pixels = arguments.Get("pixels", 128.0f).Vec2();
-        arguments.named.erase("pixels");
+        vec2 pixels = arguments.Get("pixels", 128.0f).Vec2();
+        const float resolution = arguments.Number("resolution");
+        const bool plainBack = arguments.Get("plainBack").IsTrue();
+        for (const char* key : {"pixels", "resolution", "plainBack"})
+            arguments.named.erase(key);
         RefuseOtherKeys(arguments, solid.keys);
 
         const float tolerance = std::max(_tolerance, context.style.Number("tolerance"));
-        const float scale = std::cbrt(std::abs(glm::determinant(context.placement)));
-        Part part{.mesh = solid.make(arguments, tolerance / std::max(scale, 1e-6f)),
+        const float scale = ScaleOf(context.placement);
+        Part part{.mesh = solid.make(arguments, tolerance / scale),
                   .node = context.node,
                   .flat = solid.flat,
                   .style = context.style};
+        mat4 toPixels(1);
+        if (resolution > 0)
+        {
+            // Measured on one fine copy, so that all levels of detail get the same picture and can share it.
+            const Bounds bounds = BoundsOf(solid.make(arguments, kFineTolerance / scale));
+            MapFromFront(part.mesh, bounds);
+            pixels = glm::ceil(vec2(bounds.Size()) * resolution);
+            toPixels = Placement(vec3(0), vec3(0), vec3(pixels / vec2(bounds.Size()) * vec2(1, -1), 1)) *
+                       Placement({-bounds.min.x, -bounds.max.y, 0});
+        }
+        for (Triangle& triangle : part.mesh)
+            if (plainBack && FaceNormal(triangle).z > 0)
+                for (Corner& corner : triangle)
+                    corner.uv.x = 0;
         Transform(part.mesh, context.placement);
 
         vec3 colour = context.style.Get("colour").Vec3();
         if (!statement.block.empty())
         {
             // The picture holds the colours, so the solid itself is white.
-            part.picture = Painting(statement.block, pixels, scope, std::exchange(colour, vec3(1)));
+            part.picture = Painting(statement.block, pixels, scope, std::exchange(colour, vec3(1)), toPixels);
         }
         else if (const std::string texture = context.style.Text("texture", "None"); texture != "None")
             ApplyTexture(part, texture);
@@ -288,10 +317,15 @@ private:
         assembly.parts.push_back(std::move(part));
     }
 
-    Picture Painting(const std::vector<Statement>& marks, vec2 pixels, const Scope& scope, vec3 colour)
+    Picture Painting(const std::vector<Statement>& marks, vec2 pixels, const Scope& scope, vec3 colour,
+                     const mat4& toPixels = mat4(1))
     {
         Canvas canvas(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-        Block(marks, scope, {.style = {.named = {{"colour", colour}}}, .canvas = &canvas});
+        Block(marks, scope,
+              {.placement = toPixels,
+               .style = {.named = {{"colour", colour}}},
+               .canvas = &canvas,
+               .yUp = toPixels[1].y < 0});
         return std::make_shared<const Engine::Pixels>(canvas.Finish());
     }
 

@@ -11,7 +11,8 @@ struct DetailLevel
     float toMetres; ///< Where the next level takes over.
 };
 
-inline constexpr DetailLevel kStockLevels[] = {{0.002f, 3.0f}, {0.007f, 6.0f}, {0.022f, 1000}};
+inline constexpr DetailLevel kStockLevels[] = {
+    {kShelfTolerances[0], 3.0f}, {kShelfTolerances[1], 6.0f}, {kShelfTolerances[2], 1000}};
 
 /// The products on the shelves, in world space, at each of `kStockLevels`.
 ///

@@ -4,13 +4,20 @@
 
 namespace Bake
 {
+namespace
+{
+
+/// Products are described in centimetres.
+constexpr float kMetresToTheUnit = 0.01f;
+
+} // namespace
 
 std::vector<std::string> Catalogue::Sources()
 {
     return {"assets/brand.shape", "assets/products", "tools/bake/kit", "tools/bake/products", "build/packages/icons"};
 }
 
-Catalogue::Catalogue() : _workshop({"product"})
+Catalogue::Catalogue() : _workshop({"product", "extra"})
 {
     _workshop.ReadSources({"assets/brand.shape", "assets/products"});
     for (const Kit::Note& note : _workshop.Notes())
@@ -18,8 +25,9 @@ Catalogue::Catalogue() : _workshop({"product"})
         const Kit::Arguments& a = note.arguments;
         if (a.plain.size() < 2 || !_workshop.Has(a[0].Text()))
             throw Kit::ScriptError(note.where, "expected the name of a shape, and one or more colours");
-        _entries.push_back({a[0].Text(), a.Text("category"), a.Text("title"), a.Number("price"),
-                            std::vector<Kit::Value>(a.plain.begin() + 1, a.plain.end())});
+        std::vector<ProductEntry>& list = note.command == "product" ? _entries : _extras;
+        list.push_back({a[0].Text(), a.Text("category"), a.Text("title"), a.Number("price"),
+                        std::vector<Kit::Value>(a.plain.begin() + 1, a.plain.end()), a.Text("asset")});
     }
 }
 
@@ -33,8 +41,8 @@ const ProductEntry& Catalogue::Find(const std::string& target) const
 
 Kit::Assembly Catalogue::Build(const ProductEntry& entry, size_t colour, float tolerance) const
 {
-    Kit::Assembly product = _workshop.Build(
-        entry.target, {.tolerance = tolerance, .values = {{"colour", entry.colours[colour % entry.colours.size()]}}});
+    const Kit::Values values{{"scale", kMetresToTheUnit}, {"colour", entry.colours[colour % entry.colours.size()]}};
+    Kit::Assembly product = _workshop.Build(entry.target, {.tolerance = tolerance, .values = values});
     Kit::Coarsen(product.parts, tolerance);
     return product;
 }

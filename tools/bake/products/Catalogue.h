@@ -5,7 +5,11 @@
 namespace Bake
 {
 
-/// One `product` line of assets/products. The shape of the same name is its model.
+/// How far, in metres, a product's facets may stray: in a hand, and on shelves ever further away.
+inline constexpr float kHeldTolerance = 0.0005f;
+inline constexpr std::array kShelfTolerances = {0.002f, 0.007f, 0.022f};
+
+/// One `product` or `extra` line of assets/products. The shape of the same name is its model.
 struct ProductEntry
 {
     std::string target;
@@ -13,6 +17,7 @@ struct ProductEntry
     std::string title;
     float price = 0;
     std::vector<Kit::Value> colours;
+    std::string asset; ///< What the game calls an extra.
 
     /// As the game asks for it: "Product-Camping-Zaklamp".
     [[nodiscard]] std::string AssetName() const { return "Product-" + category + "-" + target; }
@@ -28,6 +33,8 @@ public:
     Catalogue();
 
     [[nodiscard]] const std::vector<ProductEntry>& Entries() const { return _entries; }
+    /// What is modelled beside the products: litter and the carrier bag.
+    [[nodiscard]] const std::vector<ProductEntry>& Extras() const { return _extras; }
     /// Throws `Base::MissingItemError` for what is not sold.
     [[nodiscard]] const ProductEntry& Find(const std::string& target) const;
 
@@ -39,6 +46,7 @@ public:
 private:
     Kit::Workshop _workshop;
     std::vector<ProductEntry> _entries;
+    std::vector<ProductEntry> _extras;
 };
 
 } // namespace Bake

@@ -42,6 +42,7 @@ TEST(Solids, AreClosedAndFaceOutwards)
                  {"extrude 2 0,0 0,2 1,2 1,1 2,1 2,0", 6},
                  {"extrude 1 0,0 2,0 2,2 0,2 bevel=0.05", 3.98f},
                  {"loft 2,2,1 0,2,1", 3.14f},
+                 {"pillow 2 mirrored((0,1),(0.707,0.707),(1,0),(0.707,-0.707),(0,-1)) round=0.5", 4.6f},
                  {"warp x,y*2,z+y\n    box 1", 2}};
     for (const auto& c : cases)
     {
