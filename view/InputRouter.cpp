@@ -141,7 +141,7 @@ bool InputRouter::Take(QEvent& event)
 
 void InputRouter::Flush()
 {
-    _awaitsTab &= !_input.WentDown(Key::Tab);
+    _awaitsTab &= !_input.IsHeld(Key::Tab);
     for (bool goOn = !_awaitsTab; goOn && !_waiting.empty(); _waiting.pop_front())
         goOn = Route(*_waiting.front());
     FollowCapture();

@@ -69,8 +69,10 @@ LineRenderer::LineRenderer(Color color, float width)
 {
 }
 
-void LineRenderer::SetPoints(const std::vector<Vec3>& points)
+void LineRenderer::SetPoints(std::vector<Vec3> points)
 {
+    for (Vec3& point : points)
+        point = GetEntity().Global().Undo(point);
     if (points == _points)
         return;
     _points = points;

@@ -77,8 +77,8 @@ class LineRenderer final : public MeshRenderer
 public:
     explicit LineRenderer(Color color = {}, float width = 0.02f);
 
-    /// The points are in the world, and stay there when the entity moves.
-    void SetPoints(const std::vector<Vec3>& points);
+    /// The points are in the world. From then on the line moves with its entity.
+    void SetPoints(std::vector<Vec3> points);
 
 private:
     std::shared_ptr<const Material> _material;

@@ -219,7 +219,7 @@ TEST_F(Pictures, ShadowsLinesAndSmokeAreSeen)
 {
     camera.background = Color::Hex(kWhite);
     world.Create("Shadow", {{0, -1, 3}}).Add<BlobShadow>(1.0f, 0.5f);
-    world.Create("Line").Add<LineRenderer>(Color::Hex(kRed), 0.1f).SetPoints({{-1, 1, 3}, {1, 1, 4}});
+    world.Create("Line", {{5, 0, 0}}).Add<LineRenderer>(Color::Hex(kRed), 0.1f).SetPoints({{-1, 1, 3}, {1, 1, 4}});
     auto& smoke = world.Create("Smoke", {{0, 0, 2}}).Add<ParticleEffect>(ParticleSettings{.color = Color::Hex(kBlue)});
     EXPECT_TRUE(Shows({0, -1, 3}, 0x808080, 12));
     EXPECT_TRUE(Shows({0, 1, 3.5f}, kRed));

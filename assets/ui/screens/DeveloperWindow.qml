@@ -3,6 +3,9 @@ import Kestrow
 
 // Engine::DeveloperWindow: a title over lines of label and value.
 Item {
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     Rectangle {
         id: window
         Ui.name: "window"
