@@ -22,6 +22,8 @@ constexpr float kSwerveRoomMetres = 0.2f;
 /// The gap that an agent leaves to someone who stands on its destination.
 constexpr float kWaitingGapMetres = 0.5f;
 constexpr float kOccupiedSlackMetres = 0.1f;
+/// An agent that has waited this long behind someone tries its luck for a while, in case the walls misled it.
+constexpr float kWaitSeconds = 15;
 constexpr float kPatienceSeconds = 4;
 constexpr float kProgressMetres = 0.1f;
 constexpr float kPushMetres = 1.5f;
@@ -72,9 +74,10 @@ bool NavAgent::SetDestination(Vec3 point)
     const auto goal = IsOnMesh() ? _path->Mesh().NearestPlace(point, NavMesh::kReachMetres) : std::nullopt;
     if (!goal)
         return false;
-    _destination = goal->position;
+    const bool isNew = std::exchange(_destination, goal->position) != goal->position;
     const bool isFound = _path->PlanTo(*goal);
-    ResetProgress();
+    if (isNew)
+        ResetProgress();
     Steer();
     return isFound;
 }
@@ -156,7 +159,7 @@ void NavAgent::Steer()
     const NavMesh::Place place = _path->Place();
     const Vec3 toCorner = Flattened(SteeringTarget() - place.position);
     const float mustBeFree = std::max(std::min(toGo, RemainingDistance() - arrivalDistance), kArrivedMetres);
-    const SteeringRequest request{
+    SteeringRequest request{
         .position = OnGround(place.position),
         .radius = radius,
         .speed = speed,
@@ -165,6 +168,7 @@ void NavAgent::Steer()
         .lastSwerve = _swerve};
 
     const auto& navigation = GetWorld().Get<Navigation>();
+    const bool isImpatient = std::fmod(_secondsWithoutProgress, kWaitSeconds + kPatienceSeconds) > kWaitSeconds;
     std::vector<Footprint> footprints;
     for (const NavAgent* other : navigation._agents)
     {
@@ -180,6 +184,8 @@ void NavAgent::Steer()
         if (!other->IsWalking() && standsOnGoal && distance < contact + kWaitingGapMetres)
             return;
         footprints.push_back({OnGround(position), OnGround(position), other->radius, OnGround(other->_velocity)});
+        if (!other->IsWalking() && !isImpatient && !Passes(request, request.direction, footprints.back(), 0))
+            CloseNarrowSides(*other, request);
     }
     for (const NavObstacle* obstacle : navigation._obstacles)
     {
@@ -197,6 +203,14 @@ void NavAgent::Steer()
         return;
     _swerve = *swerve;
     _desiredVelocity = InSpace(Swerved(request.direction, _swerve)) * speed;
+}
+
+void NavAgent::CloseNarrowSides(const NavAgent& standing, SteeringRequest& request) const
+{
+    const NavMesh::Place place = standing._path->Place();
+    const Vec3 right = InSpace(Swerved(request.direction, 90)) * (radius + standing.radius);
+    request.mayGoLeft &= _path->Mesh().IsClear(place, place.position - right);
+    request.mayGoRight &= _path->Mesh().IsClear(place, place.position + right);
 }
 
 void NavAgent::Walk(float seconds)

@@ -6,6 +6,8 @@
 namespace Engine
 {
 
+struct SteeringRequest;
+
 /// Walks its entity over the navigation mesh to a destination, round other agents and obstacles.
 ///
 /// Paths are found within the call that asks for them, and survive arrival, stopping and disabling.
@@ -65,6 +67,8 @@ private:
     void ResetProgress();
     void WatchProgress(float seconds);
     void Steer();
+    /// Closes the sides on which the walls leave no room to pass someone who stands in the way.
+    void CloseNarrowSides(const NavAgent& standing, SteeringRequest& request) const;
     void Walk(float seconds);
     [[nodiscard]] Vec3 KeptApart(Vec3 position) const;
 

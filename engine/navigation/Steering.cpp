@@ -13,7 +13,7 @@ constexpr int kMaxSteps = 33;
 /// How much smaller the swerve on the other side must be before a walker changes sides.
 constexpr int kSideLoyaltySteps = 15;
 /// The gaps that a walker tries to leave, in metres: a polite one first, then what a narrow aisle allows.
-constexpr float kGaps[] = {0.18f, 0.02f};
+constexpr float kGaps[] = {0.25f, 0.02f};
 /// A polite gap is not worth a sharper turn than this.
 constexpr int kMaxPoliteSteps = 20;
 
@@ -37,6 +37,8 @@ float DistanceBetweenLines(Vec2 a, Vec2 b, Vec2 c, Vec2 d)
         {DistanceToLine(a, c, d), DistanceToLine(b, c, d), DistanceToLine(c, a, b), DistanceToLine(d, a, b)});
 }
 
+} // namespace
+
 bool Passes(const SteeringRequest& request, Vec2 direction, const Footprint& footprint, float gap)
 {
     const float seconds = request.lookAhead / request.speed;
@@ -46,8 +48,6 @@ bool Passes(const SteeringRequest& request, Vec2 direction, const Footprint& foo
                                   DistanceToLine(request.position, footprint.start, footprint.end) - 0.001f);
     return DistanceBetweenLines(request.position, end, footprint.start, footprint.end) >= needed;
 }
-
-} // namespace
 
 Vec2 Swerved(Vec2 direction, float degrees)
 {
@@ -64,6 +64,8 @@ std::optional<float> ChooseSwerve(const SteeringRequest& request, std::span<cons
     for (const float gap : kGaps)
     {
         const auto isFree = [&](float swerve) {
+            if ((swerve < 0 && !request.mayGoLeft) || (swerve > 0 && !request.mayGoRight))
+                return false;
             const Vec2 direction = Swerved(request.direction, swerve);
             const auto passes = [&](const Footprint& other) { return Passes(request, direction, other, gap); };
             return std::ranges::all_of(footprints, passes) && (swerve == 0 || isWalkable(direction));

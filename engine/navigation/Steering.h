@@ -31,10 +31,15 @@ struct SteeringRequest
     float lookAhead = 0;
     /// The previous answer. A walker that has begun to pass on one side keeps to that side.
     float lastSwerve = 0;
+    bool mayGoLeft = true;
+    bool mayGoRight = true;
 };
 
 /// Turns a direction clockwise, seen from above.
 [[nodiscard]] Vec2 Swerved(Vec2 direction, float degrees);
+
+/// Whether a walk in that direction leaves `gap` metres to the footprint.
+[[nodiscard]] bool Passes(const SteeringRequest& request, Vec2 direction, const Footprint& footprint, float gap);
 
 /// The smallest turn off the path, in degrees, that passes all footprints; none when the walker is hemmed in.
 /// `isWalkable` tells whether the walls allow a step in a direction. Walkers that meet head-on keep to the right.

@@ -18,7 +18,7 @@ namespace
 
 using namespace Engine;
 
-constexpr float kRadiusMetres = 0.3f;
+constexpr float kRadiusMetres = 0.25f;
 /// From the eyes to the top of the body's capsule, whose round end must still enclose them.
 constexpr float kCrownMetres = 0.25f;
 constexpr float kStrollMetresPerSecond = 1.1f;
@@ -27,7 +27,7 @@ constexpr float kTurnDegreesPerSecond = 180;
 constexpr float kFullSpeedBendDegrees = 25;
 constexpr float kSharpestBendDegrees = 90;
 /// Steering keeps walkers farther apart than two of these, so they yield only when it could not.
-constexpr float kAvoidanceRadiusMetres = 0.25f;
+constexpr float kAvoidanceRadiusMetres = 0.2f;
 constexpr float kBlockerRadiusMetres = 0.15f;
 
 AgentController& AddLocomotion(Entity& root, CapsuleCollider& body)

@@ -15,9 +15,12 @@ using ActionList = Engine::AiActionList<NpcContext>;
 
 constexpr float kUnhelpedSeconds = 120;
 constexpr float kStuckSeconds = 120;
+constexpr float kHeldUpSeconds = 4;
 constexpr float kReplanSeconds = 10;
 constexpr float kStaredAtSeconds = 10;
 constexpr float kNotInterestedSeconds = 6;
+/// Time to turn and get out of a gaze. Without it, a guest whose head sways in and out of one would never get away.
+constexpr float kGetAwaySeconds = 2;
 
 ActionList Attend()
 {
@@ -50,9 +53,12 @@ void AddContact(Graph& graph)
     graph.Add("Lose interest",
               {Not(NotInterested()), Any({HasConversationStopped(), EyeContactTime(kStaredAtSeconds)})},
               {NotInterestedCoolDown(kNotInterestedSeconds)});
-    graph.Add("Attend", {Not(NotInterested()), Not(IsExpelled()), IsInContact()}, Attend());
+    graph.Add("Notice again", {IsInContactCoolDown(), Timer(kGetAwaySeconds, "got away")},
+              {ToggleIsInContactCoolDown(false)});
+    graph.Add("Attend", {Not(NotInterested()), Not(IsInContactCoolDown()), Not(IsExpelled()), IsInContact()}, Attend());
     graph.Add("Wait for the trainee", {Not(NotInterested()), HadContact(), OutOfContactTimer()}, {});
-    graph.Add("Carry on", {HadContact()}, {ToggleHadContact(false), LookAtPlayer(false), ResumeMoving()});
+    graph.Add("Carry on", {HadContact()},
+              {ToggleHadContact(false), ToggleIsInContactCoolDown(true), LookAtPlayer(false), ResumeMoving()});
 }
 
 void AddCheckout(Graph& graph)
@@ -78,6 +84,9 @@ void AddBrowsing(Graph& graph)
         {Phase(PhaseType::Search), IsAtTargetLocation(), IsAllowedToPickupTarget(), Any({NotInterested(), looked})},
         {PickupTarget(), SetPhase(PhaseType::Pay)});
     graph.Add("Browse on", {looked}, Go(TargetType::Wander));
+    graph.Add("Look elsewhere",
+              {Scorers::Target(TargetType::Wander), Not(HasArrived()), NoForwardVelocityTimer(kHeldUpSeconds)},
+              Go(TargetType::Wander));
 }
 
 } // namespace
