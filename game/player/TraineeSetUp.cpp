@@ -21,6 +21,7 @@ namespace
 constexpr float kBodyRadiusMetres = 0.3f;
 constexpr float kBodyHeightMetres = 1.9f;
 constexpr float kPersonalSpaceMetres = 0.55f;
+constexpr float kFieldOfViewDegrees = 52;
 constexpr int kTouchCanvasOrder = 1;
 
 /// The walking step multiplies its velocity by the stick's axes every frame, which left alone would crawl at any
@@ -55,7 +56,7 @@ Entity& AddRig(Entity& parent, std::string name, PlayerBase& rig)
     body.Add<NavObstacle>().radius = kBodyRadiusMetres;
 
     Entity& head = body.AddChild("PlayerHead", {kUp * rig.PlayerHeadHeight.CurrentValue});
-    head.Add<Camera>();
+    head.Add<Camera>(Lens{.fieldOfView = kFieldOfViewDegrees});
     head.Add<AudioListener>();
     head.Add<AudioSource>().isPositional = false;
     head.Add<Guest::VisionController>(head, capsule);
@@ -99,9 +100,9 @@ void AddTouchControls(Entity& body, UI::PlayerUIManager& hud)
 Dialog::DialogUIManager& AddDialogPanel(Entity& parent)
 {
     // From where the trainee stands it fills a wide screen, like a canvas on the screen.
-    constexpr WorldPanel kPanel{.units = {1280, 720}, .widthMetres = 3.0f, .onTop = true};
+    constexpr WorldPanel kPanel{.units = {1280, 720}, .widthMetres = 2.5f, .onTop = true};
     Entity& panel = parent.AddChild("DialogPanel");
-    Widget& root = panel.Add<Canvas>("Dialog", kPanel).Add("panel");
+    Widget& root = panel.AddChild("Canvas").Add<Canvas>("Dialog", kPanel).Add("panel");
     auto& options = root.Add<UI::ListPanel>("options");
     return panel.Add<Dialog::DialogUIManager>(root, options, root.Add<Button>("cancel"));
 }

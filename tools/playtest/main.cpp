@@ -34,18 +34,25 @@ struct Request
 class Spectator
 {
 public:
-    Spectator(Session& session, std::string shotPrefix)
+    /// Unless it `drawsEveryFrame`, it draws only for its pictures.
+    Spectator(Session& session, bool drawsEveryFrame, std::string shotPrefix)
         : _window(session.GetWorld(), {.takesInput = false}), _shotPrefix(std::move(shotPrefix)),
           _onMoment(session.trainee.Moment.Subscribe([this](const std::string& name) { Shoot(name); }))
     {
-        session.afterStep = [this] { Watch(); };
+        session.afterStep = [this, drawsEveryFrame] {
+            if (++_steps % kStepsPerFrame == 0 && drawsEveryFrame)
+                DrawFrame();
+            if (_steps % kStepsPerShot == 0)
+                Shoot("view");
+        };
     }
 
     void Report(Json& line)
     {
         Shoot("end");
         std::ranges::sort(_frameMs);
-        line.Set("frameMs", _frameMs.empty() ? 0 : std::round(10 * _frameMs[_frameMs.size() / 2]) / 10);
+        if (!_frameMs.empty())
+            line.Set("frameMs", std::round(10 * _frameMs[_frameMs.size() / 2]) / 10);
     }
 
 private:
@@ -53,16 +60,12 @@ private:
     static constexpr int kStepsPerFrame = 2;
     static constexpr int kStepsPerShot = 15 * 60;
 
-    void Watch()
+    void DrawFrame()
     {
-        if (++_steps % kStepsPerFrame != 0)
-            return;
         _window.ReadInput();
         _window.Draw();
         const Clock::time_point start = std::exchange(_frameStart, Clock::now());
         _frameMs.push_back(std::chrono::duration<double, std::milli>(_frameStart - start).count());
-        if (_steps % kStepsPerShot == 0)
-            Shoot("view");
     }
 
     void Shoot(const std::string& name)
@@ -82,7 +85,7 @@ private:
 #else
 struct Spectator
 {
-    Spectator(Session&, const std::string&) { throw std::runtime_error("This build has no window."); }
+    Spectator(Session&, bool, const std::string&) { throw std::runtime_error("This build has no window."); }
     void Report(Json&) {}
 };
 #endif
@@ -112,7 +115,8 @@ bool PlayOne(const Request& request, const std::string& lesson, std::uint64_t se
     Session session({.seed = seed, .forceTouch = request.touch});
     std::optional<Spectator> spectator;
     if (request.window || !request.shots.empty())
-        spectator.emplace(session, request.shots.empty() ? "" : fmt::format("{}/{}-{}", request.shots, lesson, seed));
+        spectator.emplace(session, request.window,
+                          request.shots.empty() ? "" : fmt::format("{}/{}-{}", request.shots, lesson, seed));
 
     Round round;
     session.GetWorld().GetLog().Guard([&] {
@@ -144,7 +148,7 @@ int main(int argc, char** argv)
     command.add_option("--rounds", request.rounds, "Rounds of each lesson")->check(CLI::PositiveNumber);
     command.add_flag("--touch", request.touch, "Play with the touch controls");
     command.add_flag("--window", request.window, "Play in the real window");
-    command.add_option("--shots", request.shots, "Play in the window, and save pictures in this folder");
+    command.add_option("--shots", request.shots, "Save pictures along the way in this folder; needs a display");
     CLI11_PARSE(command, argc, argv);
 
     try

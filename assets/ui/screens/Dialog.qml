@@ -13,14 +13,15 @@ Item {
 
             dark: true
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.tight }
-            width: options.columns > 1 ? 1240 : 900
+            width: [0, 860, 1100, 1260][options.columns]
             height: options.implicitHeight + 2 * options.anchors.margins
 
             GridLayout {
                 id: options
 
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
-                columns: visibleChildren.length > 4 ? 2 : 1
+                // Four rows at most, as far as the width allows. The repeater counts as a child.
+                columns: Math.max(1, Math.min(3, Math.ceil((visibleChildren.length - 1) / 4)))
                 rowSpacing: Theme.tight
                 columnSpacing: Theme.tight
 
@@ -31,7 +32,7 @@ Item {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         Layout.preferredWidth: 1
-                        size: 24
+                        size: options.columns > 2 ? 21 : 23
                         // None may look like the right answer.
                         current: false
                     }

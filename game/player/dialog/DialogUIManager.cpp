@@ -1,5 +1,6 @@
 #include "game/player/dialog/DialogUIManager.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "game/guests/Npc.h"
 #include "game/player/dialog/DialogController.h"
@@ -47,6 +48,7 @@ void DialogUIManager::Activate(std::vector<DialogOptionPm> options)
     StopRoutine(_fadeCloseSequence);
     _isClosing = false;
     OnOpen.Raise();
+    FitToView();
     _dialogRoot->SetShown(true);
     _dialogRoot->SetInteractable(true);
 
@@ -57,6 +59,18 @@ void DialogUIManager::Activate(std::vector<DialogOptionPm> options)
     _dialogList->SetupList(texts, 0);
     _open = true;
     _isOptionSelected = false;
+}
+
+void DialogUIManager::FitToView()
+{
+    const Engine::Camera* camera = Engine::Camera::Main(GetWorld());
+    if (!camera)
+        return;
+    // The trainee looks a little down at it, and the window may be narrower than it is laid out for.
+    Engine::Canvas& canvas = *_dialogRoot->GetCanvas();
+    const Engine::Vec2 units = canvas.Panel()->units;
+    canvas.GetEntity().SetRotation(Engine::Facing(CenterOrigin() - camera->GetEntity().Position()));
+    canvas.GetEntity().SetLocalScale(Engine::Vec3(std::min(1.0f, camera->Aspect() * units.y / units.x)));
 }
 
 void DialogUIManager::FocusLevel(float delta)

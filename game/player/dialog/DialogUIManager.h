@@ -48,6 +48,7 @@ public:
 
 private:
     void Activate(std::vector<Zel::Trainer::Backend::DialogOptionPm> options);
+    void FitToView();
     Base::Routine FadeCloseSequence();
     void Hide();
     [[nodiscard]] bool TakesClicks() const { return _open && !_isClosing && !_isOptionSelected; }
