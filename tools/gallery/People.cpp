@@ -257,7 +257,8 @@ void ShowHandling(Studio& studio)
     for (const char* product :
          {"Camping-Reisbidon", "Electronica-Gpsnotouchscreen", "Wintersport-Skies", "Wintersport-Snowboard",
           "Jassen-Gelejas", "Tassen-Treinrugtas", "Schoenen-Vikingschoenen", "Camping-Viskoelbox", "Tools-Grotebijl",
-          "Brillen-Zonnebril1"})
+          "Brillen-Zonnebril1", "Camping-Trekkingslaapzak", "Broeken-Wandelbroek", "Kleding-Shirtmetprint",
+          "Klimmen-Klimtouw", "Sport-Skeelers", "Camping-Kamppan", "Tools-Survivalmes"})
         things.emplace_back(products, std::string("Product-") + product);
     for (std::size_t i = 0; i < things.size(); ++i)
     {

@@ -27,7 +27,8 @@ Catalogue::Catalogue() : _workshop({"product", "extra"})
             throw Kit::ScriptError(note.where, "expected the name of a shape, and one or more colours");
         std::vector<ProductEntry>& list = note.command == "product" ? _entries : _extras;
         list.push_back({a[0].Text(), a.Text("category"), a.Text("title"), a.Number("price"),
-                        std::vector<Kit::Value>(a.plain.begin() + 1, a.plain.end()), a.Text("asset")});
+                        std::vector<Kit::Value>(a.plain.begin() + 1, a.plain.end()), a.Text("asset"),
+                        a.Text("held", a[0].Text())});
     }
 }
 

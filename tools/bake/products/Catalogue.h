@@ -18,6 +18,7 @@ struct ProductEntry
     float price = 0;
     std::vector<Kit::Value> colours;
     std::string asset; ///< What the game calls an extra.
+    std::string held;  ///< The shape that a guest takes away, which may be a packed one.
 
     /// As the game asks for it: "Product-Camping-Zaklamp".
     [[nodiscard]] std::string AssetName() const { return "Product-" + category + "-" + target; }

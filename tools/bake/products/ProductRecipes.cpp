@@ -12,8 +12,9 @@ namespace
 constexpr const char* kBundle = "store_bundles/store";
 
 /// Facing forwards, like its holder, and standing on its origin.
-Engine::Model LooseModel(const Catalogue& catalogue, const ProductEntry& entry)
+Engine::Model LooseModel(const Catalogue& catalogue, ProductEntry entry)
 {
+    entry.target = entry.held;
     Kit::Assembly thing = catalogue.Build(entry, 0, kHeldTolerance);
     Kit::Bounds bounds;
     for (const Kit::Part& part : thing.parts)
