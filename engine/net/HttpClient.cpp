@@ -156,6 +156,11 @@ std::shared_ptr<HttpTransfer> HttpClient::Start(HttpRequestSpec request)
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::Connection::Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    if (!_trustedCertificates.empty())
+    {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, _trustedCertificates.c_str());
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    }
     connection.request = std::move(request);
     connection.Aim();
 

@@ -86,6 +86,8 @@ public:
 
     /// The request goes on even when the caller lets go of it. A bad address is a network failure.
     std::shared_ptr<HttpTransfer> Start(HttpRequestSpec request);
+    /// From now on, certificates are verified against those in this PEM file instead of the system's.
+    void TrustOnly(std::string certificateFile) { _trustedCertificates = std::move(certificateFile); }
     /// Moves all transfers along without blocking. Call it once a frame.
     void Update();
     /// Blocks until nothing is pending or the time is up, and answers whether nothing is.
@@ -101,6 +103,7 @@ private:
     void End(HttpTransfer& transfer, HttpOutcome outcome, std::string failure);
 
     void* _multi;
+    std::string _trustedCertificates;
     std::vector<std::shared_ptr<HttpTransfer>> _pending;
 };
 
