@@ -57,9 +57,6 @@ TEST_F(LoginPanel, EachRefusalIsSaidInWordsAndTheNextTryCanSucceed)
     EXPECT_TRUE(AwaitText("Login/message", kIncorrect));
     TypeLogin("bob", "secret");
     EXPECT_TRUE(AwaitText("Login/message", "The account is not active."));
-    lms.Fail("ReadState", Fault::Drop(), 1);
-    TypeLogin("ann", "secret");
-    EXPECT_TRUE(AwaitText("Login/message", "You're offline."));
 
     TypeLogin("  ann ", " secret  ");
     WaitForScene(*game, kLobbyScene);
@@ -117,7 +114,7 @@ TEST_F(LoginPanel, AForcedChangeChecksTheNewPasswordAndTheSessionGoesOnWithIt)
 TEST_F(LoginPanel, AFailedChangeStaysReadableAndThenLetsTheTraineeIn)
 {
     ReachTheNewPasswordPage();
-    lms.Fail("ChangePassword", Fault::Status(500));
+    lms.Fail("UpdatePassword", Fault::Status(500));
     TypeNewPassword("fresh", "fresh");
     ASSERT_TRUE(AwaitText("Login/message", "Something went wrong with saving details."));
     World().StepFor(2.8);

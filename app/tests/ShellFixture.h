@@ -102,7 +102,7 @@ protected:
     }
 
     Base::TemporaryFolder folder;
-    StandIn::LearningPlatform lms{{"ORV"}};
+    StandIn::LearningPlatform lms{{"ORVTarvoloGreeting"}};
     CommandBuildConfig build = CommandBuildConfig::OfCheckout();
     std::optional<Game> game;
     /// What the game has opened in the browser.

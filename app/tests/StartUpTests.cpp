@@ -189,7 +189,7 @@ TEST_F(StartUp, WithoutAGatewayThePlatformIsUnreachableAndNothingIsReported)
     build.LmsUri.clear();
     StartAtThePanel();
     TypeLogin("ann", "secret");
-    EXPECT_TRUE(AwaitText("Login/message", "You're offline."));
+    EXPECT_TRUE(AwaitText("Login/message", "Please connect to the internet to log in."));
     World().GetLog().Error("boom");
     expectedFailures = 1;
     World().StepFor(0.2);

@@ -143,6 +143,10 @@ std::shared_ptr<HttpTransfer> HttpClient::Start(HttpRequestSpec request)
     connection.deadline = After(request.timeLimitSeconds);
     for (const auto& [name, value] : request.headers)
         connection.headers = curl_slist_append(connection.headers, fmt::format("{}: {}", name, value).c_str());
+    // Left to itself libcurl calls every body a form, and servers then take it apart or refuse a long one.
+    const auto isContentType = [](const auto& header) { return Base::ToLower(header.first) == "content-type"; };
+    if (request.body && std::ranges::none_of(request.headers, isContentType))
+        connection.headers = curl_slist_append(connection.headers, "Content-Type: application/octet-stream");
     // Asking leave to send a body costs a second with servers that do not answer the question.
     connection.headers = curl_slist_append(connection.headers, "Expect:");
 

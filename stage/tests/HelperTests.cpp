@@ -23,6 +23,7 @@ namespace
 using Engine::kForward;
 using Engine::kRight;
 using Engine::kUp;
+using testing::AllOf;
 using testing::MatchesRegex;
 
 TEST(CustomMath, AnglesAreSeenFromTheTop)
@@ -73,7 +74,8 @@ TEST(Utilities, AShuffleGivesEveryOrderAlike)
         Utilities::Shuffle(letters, random);
         ++counts[letters];
     }
-    EXPECT_THAT(counts, AllOf(testing::SizeIs(6), Each(Pair(testing::_, AllOf(testing::Gt(910), testing::Lt(1090))))));
+    EXPECT_THAT(counts, AllOf(testing::SizeIs(6),
+                              testing::Each(testing::Pair(testing::_, AllOf(testing::Gt(910), testing::Lt(1090))))));
 }
 
 TEST(PlatformInfo, TheKindOfDeviceFollowsFromHeadsetAndDiagonal)

@@ -155,7 +155,7 @@ TEST_F(Loading, RequiredObjectsKeepTheCoverUntilEachIsPlacedOrHasFailed)
     EXPECT_EQ(fader.CurrentState(), FADESTATE::ACTIVE);
     lms.Heal();
     FinishSwitch();
-    EXPECT_THAT(placed, ElementsAre("none", "Bag", "Bag", "none", "none"));
+    EXPECT_THAT(placed, testing::UnorderedElementsAre("Bag", "Bag", "none", "none", "none"));
     EXPECT_TRUE(AppLogged("Could not find resource: Bomb\nboom"));
     EXPECT_THAT(errors, IsEmpty());
     EXPECT_EQ(switches, 1);

@@ -69,7 +69,7 @@ protected:
     }
 
     Base::TemporaryFolder folder;
-    StandIn::LearningPlatform lms{{"ORV"}};
+    StandIn::LearningPlatform lms{{"ORVTarvoloGreeting"}};
     Engine::Preferences preferenceFile{folder / "data/preferences.json"};
     std::vector<std::string> errors, warnings;
     std::vector<Engine::LogEntry> appLog;

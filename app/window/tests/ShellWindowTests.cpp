@@ -1,0 +1,147 @@
+#include "app/login/LoginTerminal.h"
+#include "app/tests/ShellFixture.h"
+#include "base/Checkout.h"
+#include "view/testing/Desk.h"
+
+#include <fmt/format.h>
+
+namespace App
+{
+namespace
+{
+
+/// The shell in a real window. A QML warning or an unbound name fails the test.
+class ShellInAWindow : public ShellFixture
+{
+protected:
+    void Open()
+    {
+        desk.reset();
+        window.reset();
+        Start();
+        window.emplace(World());
+        desk.emplace(World(), *window);
+    }
+    void RunUntilShown(const std::string& path)
+    {
+        ASSERT_TRUE(Await([&] { return Shows(path); })) << path;
+        desk->RunFrames(2);
+    }
+
+    /// At a phone's size, a large one and the usual one, all that can be worked lies inside the window.
+    /// With KESTROW_PICTURES set to a folder, it also leaves a picture of each there.
+    void ExpectItFits(const std::string& name)
+    {
+        for (const Engine::Vec2 size : {Engine::Vec2(844, 390), Engine::Vec2(1920, 1080), Engine::Vec2(1280, 720)})
+        {
+            window->Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+            desk->RunFrames(3);
+            for (const Engine::Widget* widget : World().Get<Engine::Ui>().UsableWidgets())
+            {
+                for (const float corner : {0.01f, 0.99f})
+                {
+                    const Engine::Vec2 pixel = desk->Locate(widget->Path(), Engine::Vec2(corner));
+                    EXPECT_EQ(pixel, glm::clamp(pixel, Engine::Vec2(0), size)) << widget->Path() << " at " << size.y;
+                }
+            }
+            if (const char* pictures = std::getenv("KESTROW_PICTURES"))
+                window->SavePicture(fmt::format("{}/{}-{}.png", pictures, name, size.y));
+        }
+    }
+
+    std::optional<View::Window> window;
+    std::optional<View::Desk> desk;
+};
+
+TEST_F(ShellInAWindow, KeysAloneLogInAndChangeThePassword)
+{
+    SetStatus("ann", "forceChangePassword");
+    build.AssetBundleUri = lms.ServeFolder(Base::BundleFolder());
+    lms.Fail("scene_bundles/store.zip", StandIn::Fault::Stall());
+    Open();
+    RunUntilShown("Login/username");
+    ExpectItFits("login");
+
+    desk->Type("ann\twrong\r");
+    ASSERT_TRUE(AwaitText("Login/message", "incorrect"));
+    ExpectItFits("login-refused");
+
+    desk->Do("key ctrl+a");
+    desk->Type("secret\r");
+    RunUntilShown("Login/newPassword");
+    desk->Type("abc\tabc\r");
+    ASSERT_TRUE(AwaitText("Login/message", "at least 4 characters"));
+    ExpectItFits("new-password");
+
+    desk->Type("d\t");
+    desk->Do("key End d Return");
+    RunUntilShown("Loading/indicator");
+    EXPECT_EQ(lms.GetAccount("ann").password, "abcd");
+    ExpectItFits("loading");
+    lms.Heal();
+    WaitForScene(*game, kLobbyScene);
+}
+
+TEST_F(ShellInAWindow, FingersPutAnUpdateOffOpenTheRunModeDialogAndCloseTheErrorPopup)
+{
+    build.DisableVersionCheck = false;
+    lms.Edit([](StandIn::Services& all) { all.latestVersion = "4.0"; });
+    Open();
+    RunUntilShown("Update/later");
+    ExpectItFits("update");
+    desk->Tap("Update/later");
+
+    RunUntilShown("Login/username");
+    for (int tap = 0; tap < 6; ++tap)
+        desk->Tap("Login/modusSwitcher");
+    ASSERT_TRUE(Shows("RunMode/modus"));
+    ExpectItFits("run-mode");
+    desk->Tap("RunMode/cancel");
+
+    desk->ExpectErrors();
+    expectedFailures = 1;
+    World().GetLog().Error("boom");
+    ExpectItFits("error");
+    desk->Tap("ErrorPopup/close");
+    EXPECT_TRUE(World().HasQuit());
+}
+
+TEST_F(ShellInAWindow, AStartThatCannotGoOnSaysWhy)
+{
+    build.AssetBundleUri = lms.ServeFolder(Base::BundleFolder());
+    lms.Fail("scene_bundles/store.zip", StandIn::Fault::Status(404));
+    Open();
+    RunUntilShown("Loading/error");
+    ExpectItFits("download-failed");
+
+    lms.Fail("", StandIn::Fault::Drop());
+    Open();
+    RunUntilShown("Splash/message");
+    ExpectItFits("offline");
+}
+
+TEST_F(ShellInAWindow, TheTerminalTakesKeysWithoutWalkingTheTrainee)
+{
+    Open();
+    WaitForScene(*game, kLoginLoaderScene);
+    Globals().Navigator->LoadLobby();
+    WaitForScene(*game, kLobbyScene);
+    auto& terminal = *World().Find<LoginTerminal>();
+    terminal.FocusTerminal();
+    World().StepFor(4);
+    ExpectItFits("terminal");
+
+    const Engine::Vec3 position = World().FindByTag("Player")->Position();
+    Click("Terminal/login");
+    desk->Type("wasd e");
+    EXPECT_EQ(TextOf("Terminal/input"), "wasd e");
+    ExpectItFits("terminal-prompt");
+    desk->Do("key ctrl+a");
+    desk->Type("ann\rsecret\r");
+    EXPECT_LT(glm::distance(World().FindByTag("Player")->Position(), position), 0.01f);
+    EXPECT_TRUE(AwaitText("Terminal/message", "come in!"));
+    ExpectItFits("terminal-done");
+}
+
+} // namespace
+} // namespace App
