@@ -271,6 +271,7 @@ void InputRouter::FollowCapture()
 {
     const bool wanted = _input.IsCursorCaptured() && _window.isActive();
     const QPoint middle = _window.mapToGlobal(QPoint(_window.width() / 2, _window.height() / 2));
+    const bool hasMiddleMoved = std::exchange(_middle, middle) != middle;
     if (wanted != _captured)
     {
         _captured = wanted;
@@ -279,6 +280,11 @@ void InputRouter::FollowCapture()
         if (!wanted)
             return QGuiApplication::restoreOverrideCursor();
         QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+        QCursor::setPos(middle);
+    }
+    else if (_captured && hasMiddleMoved)
+    {
+        // The window was moved or resized under the cursor, which is no move of the hand.
         QCursor::setPos(middle);
     }
     else if (_captured)

@@ -61,6 +61,7 @@ private:
     std::optional<Press> _press;
     QPointF _sentPosition;
     bool _captured = false;
+    QPoint _middle;
     bool _awaitsTab = false;
 };
 

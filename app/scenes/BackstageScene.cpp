@@ -21,7 +21,7 @@ LoginTerminal& AddTerminal(Entity& place)
     const Engine::WorldPanel panel{{kUnitsWide, kUnitsWide * metres.y / metres.x}, metres.x};
 
     auto& spot = place.Child("TerminalSpot").Add<PlayerSpot>();
-    spot.LockMovement = true;
+    spot.LockMovement = spot.LockHead = true;
     spot.InteracionDistance = Engine::NumbersOf(spot.GetEntity(), "focusDistance").x;
 
     Entity& terminal = place.Child("Terminal");

@@ -22,6 +22,11 @@ protected:
         window.emplace(World());
         desk.emplace(World(), *window);
     }
+    void Enter(const std::string& text)
+    {
+        desk->Type(text);
+        desk->Do("key Return");
+    }
     void RunUntilShown(const std::string& path)
     {
         ASSERT_TRUE(Await([&] { return Shows(path); })) << path;
@@ -62,14 +67,14 @@ TEST_F(ShellInAWindow, KeysAloneLogInAndChangeThePassword)
     RunUntilShown("Login/username");
     ExpectItFits("login");
 
-    desk->Type("ann\twrong\r");
+    Enter("ann\twrong");
     ASSERT_TRUE(AwaitText("Login/message", "incorrect"));
     ExpectItFits("login-refused");
 
     desk->Do("key ctrl+a");
-    desk->Type("secret\r");
+    Enter("secret");
     RunUntilShown("Login/newPassword");
-    desk->Type("abc\tabc\r");
+    Enter("abc\tabc");
     ASSERT_TRUE(AwaitText("Login/message", "at least 4 characters"));
     ExpectItFits("new-password");
 
@@ -137,7 +142,8 @@ TEST_F(ShellInAWindow, TheTerminalTakesKeysWithoutWalkingTheTrainee)
     EXPECT_EQ(TextOf("Terminal/input"), "wasd e");
     ExpectItFits("terminal-prompt");
     desk->Do("key ctrl+a");
-    desk->Type("ann\rsecret\r");
+    Enter("ann");
+    Enter("secret");
     EXPECT_LT(glm::distance(World().FindByTag("Player")->Position(), position), 0.01f);
     EXPECT_TRUE(AwaitText("Terminal/message", "come in!"));
     ExpectItFits("terminal-done");

@@ -3,20 +3,26 @@ import Kestrow
 
 // App::AssetBundleLoadingManager. It is also the ground that the login panel lies on.
 Backdrop {
-    Column {
+    Item {
         Ui.name: "progress"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: -92 }
-        spacing: Theme.gap
+        anchors.fill: parent
 
-        Logo { anchors.horizontalCenter: parent.horizontalCenter; size: 112; bottomPadding: 36 }
+        Logo {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: 70 }
+            size: 112
+        }
         ProgressBar {
+            id: bar
             Ui.name: "indicator"
-            anchors.horizontalCenter: parent.horizontalCenter
+            anchors { centerIn: parent; verticalCenterOffset: 0.3 * parent.height }
             width: 440
 
             Behavior on value { NumberAnimation { duration: 200 } }
         }
-        Label { Ui.name: "text"; anchors.horizontalCenter: parent.horizontalCenter }
+        Label {
+            Ui.name: "text"
+            anchors { horizontalCenter: parent.horizontalCenter; top: bar.bottom; topMargin: Theme.gap }
+        }
     }
     Panel {
         anchors { left: parent.left; top: parent.top; margins: Theme.margin }

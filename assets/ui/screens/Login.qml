@@ -55,7 +55,7 @@ Item {
 
     Column {
         anchors { left: parent.left; leftMargin: screen.side + 12; verticalCenter: parent.verticalCenter }
-        anchors.verticalCenterOffset: -70
+        anchors.verticalCenterOffset: -0.2 * screen.height
         spacing: 20
 
         Logo { size: 96 }

@@ -4,11 +4,11 @@ import Kestrow
 // App::SplashScreen: the mark while the app starts, and the reason when it cannot.
 Backdrop {
     Logo {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: -92 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: 70 }
         size: 112
     }
     Spinner {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: 72 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: 0.28 * parent.height }
         visible: !messageBox.visible
     }
     Panel {
