@@ -137,7 +137,7 @@ TEST_F(ShellInAWindow, TheTerminalTakesKeysWithoutWalkingTheTrainee)
     ExpectItFits("terminal");
 
     const Engine::Vec3 position = World().FindByTag("Player")->Position();
-    Click("Terminal/login");
+    desk->Click("Terminal/login");
     desk->Type("wasd e");
     EXPECT_EQ(TextOf("Terminal/input"), "wasd e");
     ExpectItFits("terminal-prompt");

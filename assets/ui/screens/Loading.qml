@@ -25,7 +25,8 @@ Backdrop {
         }
     }
     Panel {
-        anchors { left: parent.left; top: parent.top; margins: Theme.margin }
+        anchors { left: parent.left; bottom: parent.bottom; bottomMargin: 0.3 * parent.height }
+        anchors.leftMargin: Math.max(Theme.margin, (parent.width - 1060) / 2) + 12
         visible: error.Ui.shown
         width: 440
         height: error.height + 2 * Theme.gap

@@ -13,7 +13,12 @@ Rectangle {
         GradientStop { position: 1; color: Theme.night }
     }
 
-    Logo { anchors { left: parent.left; top: parent.top; margins: 36 } size: 60 }
+    Icon {
+        anchors { left: parent.left; top: parent.top; margins: 36 }
+        name: "id-card"
+        size: 64
+        color: Theme.amber
+    }
     Button {
         id: cancel
         Ui.name: "cancel"
