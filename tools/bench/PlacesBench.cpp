@@ -16,7 +16,9 @@ using namespace Engine;
 namespace
 {
 
+// As the trainee's.
 constexpr float kEyeHeight = 1.65f;
+constexpr float kFieldOfView = 52;
 
 /// The surfaces of a place, with what is needed to tell whether a camera draws them.
 class Census
@@ -97,7 +99,7 @@ try
     World world;
     LoadBakedBundle(world, bundle);
     const Entity& place = BuildPlace(world, bundle, name);
-    Camera& camera = world.Create("Eye").Add<Camera>();
+    Camera& camera = world.Create("Eye").Add<Camera>(Lens{.fieldOfView = kFieldOfView});
     const Census::Count count = TakeWorstViewpoint(place, camera);
 
     View::Window window(world, {.takesInput = false});

@@ -12,7 +12,7 @@ struct DetailLevel
 };
 
 inline constexpr DetailLevel kStockLevels[] = {
-    {kShelfTolerances[0], 3.0f}, {kShelfTolerances[1], 6.0f}, {kShelfTolerances[2], 1000}};
+    {kShelfTolerances[0], 2.7f}, {kShelfTolerances[1], 5.5f}, {kShelfTolerances[2], 1000}};
 
 /// The products on the shelves, in world space, at each of `kStockLevels`.
 ///
