@@ -3,6 +3,7 @@
 #include "app/startup/SceneStarters.h"
 #include "engine/place/Place.h"
 #include "game/player/TraineeSetUp.h"
+#include "game/player/dialog/PlayerInteraction.h"
 #include "game/scoring/LessonManager.h"
 #include "stage/BundleNames.h"
 
@@ -14,7 +15,8 @@ void SetUpStore(Engine::World& world)
     Engine::Entity& place = Engine::BuildPlace(world, StageFramework::BundleNames::StoreScene, kLevelScene);
     place.Add<MainSceneStarter>();
     place.Add<SimpleSceneLoader>();
-    Player::AddTrainee(world, place.Child("TraineeStart").Global());
+    const Player::Trainee trainee = Player::AddTrainee(world, place.Child("TraineeStart").Global());
+    trainee.rig.Listen(trainee.rig.Initialized, [&rig = trainee.rig] { rig.PlayerInteraction()->OnEnterStore(); });
 
     Engine::Entity& controller = world.Create("Lesson");
     controller.SetTag("GameController");

@@ -2,23 +2,14 @@ import QtQuick
 import Kestrow
 
 Item {
-    // Darkens the edges a little while the head is held, to show that the mouse now points instead of looks.
-    Item {
+    // A shade along the top while the head is held, to show that the mouse now points instead of looks.
+    Rectangle {
         Ui.name: "lockHead"
-        anchors.fill: parent
-
-        Repeater {
-            model: 2
-            Rectangle {
-                width: parent.width
-                height: 0.14 * parent.height
-                y: index * (parent.height - height)
-                rotation: 180 * index
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Theme.fade(Theme.night, 0.35) }
-                    GradientStop { position: 1; color: Theme.fade(Theme.night, 0) }
-                }
-            }
+        width: parent.width
+        height: 0.1 * parent.height
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.fade(Theme.night, 0.3) }
+            GradientStop { position: 1; color: Theme.fade(Theme.night, 0) }
         }
     }
 

@@ -1,0 +1,117 @@
+#include "app/Shortcuts.h"
+#include "engine/ui/Ui.h"
+#include "game/guests/Npc.h"
+#include "game/guests/NpcSpeechManager.h"
+#include "game/player/dialog/DialogController.h"
+#include "game/player/dialog/DialogUIManager.h"
+#include "game/player/objects/PersonObjects.h"
+#include "game/player/rig/FPSLookController.h"
+#include "stage/TrainingGlobals.h"
+#include "stage/logging/GameDataLogger.h"
+#include "tools/playtest/Session.h"
+
+#include <gmock/gmock.h>
+
+using namespace Playtest;
+
+namespace
+{
+
+/// The option panel is open on the first guest.
+class OpenPanel : public testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        App::EnterLesson(session.game, "module1level1");
+        guest = session.Guest(0);
+        session.Play(session.trainee.Address(guest));
+        ASSERT_TRUE(session.trainee.IsChoosing());
+    }
+
+    void Wait(double seconds)
+    {
+        session.RunUntil([] { return false; }, seconds);
+    }
+    std::size_t LinesSaid()
+    {
+        const auto* round = world.Get<StageFramework::TrainingGlobals>().GameDataLogger->GetCurrentGameRoundDto();
+        return round->PlayerDialogs.value().size();
+    }
+    void ExpectFreeToGoOn()
+    {
+        EXPECT_FALSE(session.trainee.IsChoosing());
+        EXPECT_FALSE(world.Get<Dialog::DialogController>().PickingOption);
+        EXPECT_EQ(world.Single<Player::FPSLookController>()->CurrentLookMode(),
+                  Player::FPSLookController::LookMode::Free);
+    }
+
+    Session session{{.seed = 2, .forceTouch = GetParam()}};
+    Engine::World& world = session.GetWorld();
+    Engine::Ui& ui = world.Get<Engine::Ui>();
+    Handle<Guest::Npc> guest;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Dialog, OpenPanel, testing::Bool(),
+                         [](const auto& rig) { return rig.param ? "Touch" : "Mouse"; });
+
+TEST_P(OpenPanel, TakesOneChoiceOnlyAndAClickOnABusyGuestDoesNoHarm)
+{
+    ui.Click("Dialog/options/" + std::to_string(*session.trainee.FindOption("GroetPassend")));
+    ui.Click("Dialog/options/0");
+    ui.Click("Dialog/cancel");
+    Wait(0.8);
+    EXPECT_EQ(LinesSaid(), 1u);
+    ASSERT_TRUE(guest->SpeechManager().InConversation());
+
+    session.trainee.controls.Interact();
+    Wait(0.2);
+    ExpectFreeToGoOn();
+    session.Play(session.trainee.Say(guest, "AfscheidPassend"));
+    EXPECT_EQ(LinesSaid(), 2u);
+}
+
+TEST_P(OpenPanel, CancellingSaysNothingAndLeavesTheGuestAddressable)
+{
+    session.Play(session.trainee.Click("Dialog/cancel"));
+    ExpectFreeToGoOn();
+    EXPECT_FALSE(guest->State().LastSelectedDialogOption());
+
+    session.Play(session.trainee.Address(guest));
+    EXPECT_TRUE(Dialog::DialogUIManager::ForceDialogChoice(world, 99));
+    EXPECT_EQ(LinesSaid(), 0u);
+    Dialog::DialogUIManager::ForceDialogChoice(world, 1);
+    EXPECT_EQ(LinesSaid(), 1u);
+}
+
+TEST_P(OpenPanel, FadesAndClosesWhenTheTraineeIsPushedAway)
+{
+    Engine::Entity& body = *world.FindByTag("Player");
+    body.SetPosition(body.Position() + 0.175f * body.Right());
+    Wait(0.1);
+    EXPECT_NEAR(ui.Find("Dialog/panel")->Alpha(), 0.5f, 0.02f);
+    body.SetPosition(body.Position() + 0.1f * body.Right());
+    Wait(0.1);
+    ExpectFreeToGoOn();
+}
+
+TEST_P(OpenPanel, ClosesWhenTheGuestIsGone)
+{
+    guest->GetEntity().Destroy();
+    Wait(0.1);
+    ExpectFreeToGoOn();
+}
+
+TEST_P(OpenPanel, WithoutTheTraineesClipTheGuestAnswersAnyway)
+{
+    DialogOptionPm unspoken = session.trainee.Options().at(0);
+    unspoken.DialogAssetId = "Unspoken";
+    world.Get<Dialog::DialogController>().PlayerChooseOption(unspoken);
+
+    EXPECT_TRUE(session.RunUntil([&] { return guest->SpeechManager().IsSpeaking(); }, 10));
+    EXPECT_THAT(session.game.Failures(),
+                testing::Contains("Asset unspoken in bundle player_bundles/player_audio_female_en_us not found."));
+    EXPECT_FALSE(world.Get<Dialog::DialogController>().PickingOption);
+}
