@@ -112,14 +112,14 @@ Vec3 WristTarget(const Skeleton& skeleton, Side side, const ArmControls& arm, co
 void PoseCollar(const Skeleton& skeleton, Side side, const Controls& controls, Pose& pose)
 {
     using enum ArmControl;
-    constexpr float kRelaxedDegrees = -4;
+    constexpr float kRelaxedDegrees = -5;
     const ArmControls& arm = controls.arms[side];
     const float raise = kRelaxedDegrees + arm[Shrug] + 8 * arm[Up] + 5 * arm[AtMouth];
     const float hunch =
         arm[Hunch] + 14 * arm[Forward] + 8 * (arm[AtMouth] + arm[AtChest] + controls.reaches[side].weight);
     const Quat collar = pose[Bone::Chest].rotation * FromEuler(Vec3(0, -hunch, raise) * SignOf(side));
     Hang(skeleton, OnSide(Bone::LeftCollar, side), collar, pose);
-    Hang(skeleton, OnSide(Bone::LeftShoulder, side), collar * AxisAngle(kForward, -9 * SignOf(side)), pose);
+    Hang(skeleton, OnSide(Bone::LeftShoulder, side), collar * AxisAngle(kForward, -15 * SignOf(side)), pose);
     Hang(skeleton, OnSide(Bone::LeftUpperArm, side), collar, pose);
 }
 

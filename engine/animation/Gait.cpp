@@ -122,7 +122,7 @@ void Gait::LiftNextFoot(Side due)
 void Gait::Swing(Side side, float progress, float cycleSeconds)
 {
     // It lands where the body will be some way into the stance, so that the body vaults over it.
-    constexpr float kLandsAheadShare = 0.215f;
+    constexpr float kLandsAheadShare = 0.25f;
     const float untilLanding = (1 - progress) * kSwingShare * cycleSeconds;
     const float ahead = untilLanding + kLandsAheadShare * cycleSeconds;
     const float turn = std::clamp(_yawRate * (untilLanding + 0.1f), -40.0f, 40.0f);
@@ -149,7 +149,7 @@ void Gait::Roll(Side side, float progress, float seconds)
 {
     Stepper& foot = _feet[side];
     const float behind = glm::dot(_position - foot.now.ground, AxisAngle(kUp, foot.now.yaw) * kForward);
-    const float push = InverseLerp(0.1f, 0.56f, behind / _legLength) * InverseLerp(0.4f, 1, progress);
+    const float push = InverseLerp(0.05f, 0.48f, behind / _legLength) * InverseLerp(0.35f, 1, progress);
     const float pitch = foot.heelStrike * (1 - SmoothStep(progress / 0.22f)) + kToeOffDegrees * push;
     foot.now.pitch = MoveTowards(foot.now.pitch, pitch, 600 * seconds);
     foot.now.toeBend = std::max(foot.now.pitch, 0.0f);

@@ -118,7 +118,7 @@ Animator& DressAsPerson(Entity& entity, const Model* model)
     {
         PlaceModel(*model, entity);
         entity.Add<Puppet>(*model);
-        entity.AddChild("Shadow").Add<BlobShadow>();
+        entity.AddChild("Shadow").Add<BlobShadow>(0.42f, 0.42f);
     }
     return animator;
 }

@@ -74,7 +74,9 @@ public:
     /// Shows `height` metres, from the top of the head down, from `yaw` degrees round to the person's right.
     void Frame(float height, float metres, float yaw = 0)
     {
-        const Vec3 head = _person->Position() + kUp * _person->Get<Animator>().GetSkeleton().joints[Bone::LeftEye].y;
+        auto& animator = _person->Get<Animator>();
+        Vec3 head = _person->Position() + kUp * animator.GetSkeleton().joints[Bone::LeftEye].y;
+        head.x += height < 1 ? animator.GetPose()[Bone::Head].position.x : 0;
         const Vec3 centre = head + kUp * (0.13f + height * 0.05f - height / 2);
         const Vec3 from = Lerp(head, centre, 0.4f) + AxisAngle(kUp, yaw) * kForward * metres;
         _studio.Aim(from, centre, 2 * std::atan(height / 2 / metres) / kRadiansPerDegree);
@@ -162,8 +164,11 @@ void ShowEmotions(Studio& studio)
                                     "IsSurprisedNegative", "IsThankful"})
         {
             sitting.Call(name).SetBool(emotion, true);
-            sitting.Frame(std::string_view(emotion) == "IsThankful" ? 0.6f : 0.36f, 1);
-            sitting.Wait(1.5f);
+            for (int settle = 0; settle < 5; ++settle)
+            {
+                sitting.Wait(0.3f);
+                sitting.Frame(std::string_view(emotion) == "IsThankful" ? 0.55f : 0.36f, 1);
+            }
             sitting.ShootOpenEyed();
         }
     sitting.Save("emotions", 7);

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "tools/bake/core/Sources.h"
 #include "tools/bake/kit/Noise.h"
+#include "tools/bake/kit/Tracer.h"
 #include "tools/bake/people/Painting.h"
 
 #include <algorithm>
@@ -94,6 +95,30 @@ std::optional<Engine::Pixels> Companion(const std::string& picture, std::string_
     return Base::ReadFile(SourcePath(path)) ? std::optional(LoadPicture(path)) : std::nullopt;
 }
 
+/// Draws each vertex of the chest out to the level of its neighbours, again and again, as tension does.
+void Tauten(Piece& outfit, float fromHeight, float toHeight)
+{
+    constexpr int kPasses = 14;
+    for (int pass = 0; pass < kPasses; ++pass)
+    {
+        std::map<int, Vec4> around;
+        for (const Piece::Triangle& triangle : outfit.triangles)
+            for (const std::uint32_t corner : triangle)
+                for (const std::uint32_t other : triangle)
+                    if (other != corner)
+                        around.try_emplace(outfit.vertices[corner].source, 0).first->second += Vec4(outfit.vertices[other].position, 1);
+        for (Vertex& vertex : outfit.vertices)
+        {
+            const Vec4 sum = around.at(vertex.source);
+            const float hollow = glm::dot(Vec3(sum) / sum.w - vertex.position, vertex.normal);
+            const float share = Ramp(fromHeight, fromHeight + 0.06f, vertex.position.y) * Ramp(toHeight, toHeight - 0.04f, vertex.position.y) *
+                                Ramp(0.2f, 0.6f, vertex.normal.z) * Ramp(0.17f, 0.13f, std::abs(vertex.position.x));
+            vertex.position += vertex.normal * (share * hollow * (hollow > 0 ? 0.9f : 0.2f));
+        }
+        outfit.SmoothNormals();
+    }
+}
+
 float ClothShade(float openness)
 {
     return std::pow(Lerp(0.12f, 1.0f, openness), 0.42f);
@@ -108,6 +133,8 @@ SourceMesh GarmentSource(const Description& description, std::string_view comman
 
 void TailorOutfit(Piece& outfit, const Figure& figure, const Description& description)
 {
+    if (description.Line("body").arguments[0].Text() == "Woman")
+        Tauten(outfit, figure.Joint(Bone::Spine).y, figure.Joint(Bone::Neck).y - 0.07f);
     const float rise = description.Line("outfit").arguments.Number("shorten");
     const Vec3 knee = figure.Joint(Bone::RightLowerLeg);
     const Vec3 ankle = figure.Joint(Bone::RightFoot);
@@ -120,6 +147,25 @@ void TailorOutfit(Piece& outfit, const Figure& figure, const Description& descri
                 vertex.bones[OnSide(Bone::LeftLowerLeg, side)] +=
                     std::exchange(vertex.bones[OnSide(Bone::LeftFoot, side)], 0.0f);
         vertex.morphs.clear();
+    }
+}
+
+void TuckUnder(const Piece& outfit, Piece& below)
+{
+    constexpr float kThroughMetres = 0.008f;
+    constexpr float kClearMetres = 0.006f;
+    const Kit::Part cloth = outfit.ToPart();
+    const Kit::Tracer tracer({&cloth});
+    for (Vertex& vertex : below.vertices)
+    {
+        const auto hit = tracer.Trace(vertex.position - vertex.normal * kThroughMetres, vertex.normal, kThroughMetres + 2 * kClearMetres);
+        if (!hit || vertex.bones[Bone::Head] > 0.5f || vertex.position.y < 0.09f)
+            continue;
+        vertex.position -= vertex.normal * std::max(kThroughMetres + kClearMetres - hit->distance, 0.0f);
+        const Piece::Triangle& above = outfit.triangles[hit->triangle - cloth.mesh.data()];
+        for (std::size_t bone = 0; bone < vertex.bones.size(); ++bone)
+            vertex.bones.at(bone) = glm::dot(hit->weights, {outfit.vertices[above[0]].bones.at(bone), outfit.vertices[above[1]].bones.at(bone),
+                                                            outfit.vertices[above[2]].bones.at(bone)});
     }
 }
 

@@ -14,8 +14,10 @@ struct Garment
 
 [[nodiscard]] SourceMesh GarmentSource(const Description& description, std::string_view command);
 
-/// Shortens the trousers if the description says so.
+/// Lets the cloth span the hollows of the body, and shortens the trousers if the description says so.
 void TailorOutfit(Piece& outfit, const Figure& figure, const Description& description);
+/// Sinks what lies just under or just through the outfit, and makes it move as the cloth above it does.
+void TuckUnder(const Piece& outfit, Piece& below);
 /// Dyes each cloth, and adds the prints.
 void PaintOutfit(Garment& outfit, const Figure& figure, const Description& description);
 void PaintShoes(Garment& shoes, const Figure& figure, const Description& description);

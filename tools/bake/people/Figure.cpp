@@ -58,22 +58,27 @@ struct Expression
 const Expression kExpressions[] = {
     {FaceShape::Blink, {{"eye-?-closure", 1}}},
     {FaceShape::EyesWide, {{"eye-?-opened-up", 1}}},
-    {FaceShape::Squint, {{"eye-?-slit", 1}}},
-    {FaceShape::BrowsDown, {{"eyebrows-?-down", 1.2f}}},
-    {FaceShape::BrowsInnerUp, {{"eyebrows-?-inner-up", 1.3f}}},
-    {FaceShape::BrowsOuterUp, {{"eyebrows-?-up", 0.8f}, {"eyebrows-?-extern-up", 0.3f}}},
+    {FaceShape::Squint, {{"eye-?-slit", 1}, {"eye-?-opened-up", 0.7f}}},
+    {FaceShape::BrowsDown, {{"eyebrows-?-down", 1.4f}, {"eyebrows-?-inner-up", -0.4f}}},
+    {FaceShape::BrowsInnerUp, {{"eyebrows-?-inner-up", 1.05f}, {"eyebrows-?-extern-up", -0.4f}}},
+    {FaceShape::BrowsOuterUp, {{"eyebrows-?-up", 0.9f}, {"eyebrows-?-inner-up", 0.2f}, {"eyebrows/eyebrows-trans-vert-more", 0.3f}}},
     {FaceShape::BrowCocked, {{"eyebrows-left-up", 1.2f}, {"eyebrows-right-down", 0.9f}, {"eye-right-slit", 0.4f}}},
-    {FaceShape::Smile, {{"mouth-corner-puller", 1}}},
+    {FaceShape::Smile, {{"mouth-corner-puller", 0.72f}, {"mouth-retraction", 0.3f}, {"mouth/mouth-scale-horiz-incr", 0.25f}, {"cheek/?-cheek-trans-vert-up", 0.5f}, {"cheek/?-cheek-inner-inflate", 0.5f}, {"mouth/mouth-laugh-lines-in", 0.6f}}},
     {FaceShape::Frown, {{"mouth-depression", 1}}},
     {FaceShape::JawOpen, {}, 13},
     {FaceShape::Pucker, {{"mouth-pursing", 1}}},
     {FaceShape::Funnel, {{"mouth-protusion", 1}}},
-    {FaceShape::Press, {{"mouth-compression", 1}}},
+    {FaceShape::Press, {{"mouth-compression", 0.9f}, {"mouth-depression", 0.3f}}},
     {FaceShape::Stretch, {{"mouth-retraction", 0.7f}}},
-    {FaceShape::UpperLipUp, {{"mouth-upward-retraction", 0.7f}}},
+    {FaceShape::UpperLipUp, {{"mouth-upward-retraction", 0.55f}, {"mouth-depression-retraction", 0.2f}}},
     {FaceShape::LowerLipDown, {{"mouth-depression-retraction", 1}}},
     {FaceShape::Sneer, {{"nose-?-elevation", 1}}},
 };
+
+/// Applied to everybody. The package's faces frown a little at rest, with parted lips, and its necks are long.
+const Shares kAtEase{{"eyebrows-?-inner-up", 0.38f}, {"eyebrows-?-extern-up", -0.25f}, {"mouth-compression", 0.14f},
+                     {"mouth-elevation", 0.12f}, {"measure/measure-neckheight-decrease", 0.3f}, {"breast/nipple-size-min", 1},
+                     {"breast/nipple-point-in", 1}, {"breast/breast-point-min", 1}};
 
 /// Splits a number from 0 to 1 over the targets "min", "average" and "max" of a trait.
 Shares ThreeWays(const std::string& trait, float value)
@@ -87,6 +92,19 @@ Shares OriginsOf(const Description& description)
     const Vec3 origin = description.Line("body").arguments.Get("origin", 1.0f).Vec3();
     const Vec3 shares = origin / (origin.x + origin.y + origin.z);
     return {{"african", shares.x}, {"asian", shares.y}, {"caucasian", shares.z}};
+}
+
+/// A name with no folder is a unit of expression, which comes in a form for each origin.
+void ApplyAll(const Shares& shares, const Description& description, Targets& targets, std::vector<Vec3>& body)
+{
+    for (const auto& [name, weight] : shares)
+    {
+        if (name.find('/') != std::string::npos)
+            targets.Apply(name, weight, body);
+        else
+            for (const auto& [origin, share] : OriginsOf(description))
+                targets.Apply("expression/units/" + origin + "/" + name, share * weight, body);
+    }
 }
 
 } // namespace
@@ -134,6 +152,7 @@ void Figure::Shape(const Description& description, Targets& targets)
                 targets.Apply("macrodetails/proportions/" + build + "-idealproportions", share / 2, _body);
             }
     }
+    ApplyAll(kAtEase, description, targets, _body);
     for (const Kit::Note* sculpt : description.Lines("sculpt"))
         for (std::size_t i = 0; i < sculpt->arguments.plain.size(); i += 2)
             targets.Apply(sculpt->arguments[i].Text(), sculpt->arguments[i + 1].Number(), _body);
@@ -143,10 +162,7 @@ void Figure::AddExpressions(const Description& description, Targets& targets)
 {
     _expressions.assign(Engine::Face().size(), _body);
     for (const Expression& expression : kExpressions)
-        for (const auto& [origin, share] : OriginsOf(description))
-            for (const auto& [unit, weight] : expression.units)
-                targets.Apply("expression/units/" + origin + "/" + unit, share * weight,
-                              _expressions[static_cast<std::size_t>(expression.shape)]);
+        ApplyAll(expression.units, description, targets, _expressions[static_cast<std::size_t>(expression.shape)]);
 }
 
 std::vector<Vec3> Figure::Positions(const SourceMesh& mesh, const std::vector<Vec3>& body) const

@@ -60,11 +60,25 @@ Piece Eyeballs(const Figure& figure, float swell)
     return eyes;
 }
 
+/// Keeps a fringe out of the eyes: swings it round to the person's right by `degrees`, and shortens it by `metres`.
+void CombAside(Piece& hair, const Figure& figure, float degrees, float metres)
+{
+    const Vec3 centre{0, figure.Joint(Bone::RightEye).y, figure.Joint(Bone::Head).z + 0.01f};
+    for (Vertex& vertex : hair.vertices)
+    {
+        Vec3 at = vertex.position - centre;
+        const float yaw = Engine::YawOf(at);
+        const float share = Ramp(-30, -8, yaw) * Engine::InverseLerp(125, 15, yaw) * Ramp(0.11f, 0, at.y);
+        at = Engine::AxisAngle(Engine::kUp, degrees * share) * (at + Engine::kUp * (metres * share));
+        vertex.position = centre + at * Vec3(Lerp(1.0f, 0.92f, share * degrees / 40), 1, 1);
+    }
+}
+
 } // namespace
 
 Piece MakeEyes(const Figure& figure, const Description& description)
 {
-    constexpr float kPupilDegrees = 9, kIrisDegrees = 25;
+    constexpr float kPupilDegrees = 10.5f, kIrisDegrees = 27;
     const Vec3 iris = ColourOf(description.Line("eyes"));
     Piece eyes = Eyeballs(figure, 0);
     const Engine::Pixels picture = Paint(eyes, 256, [&](const Texel& texel) {
@@ -142,12 +156,15 @@ Piece MakeTeethAndTongue(const Figure& figure)
         const Engine::Pixels picture = LoadPicture(source.picture);
         Piece piece =
             figure.Fit(source).Where([&](const Vertex& v) { return v.position.z > lips - kSeenMetres; }, true);
+        std::map<int, float> whiteness;
+        for (const Vertex& vertex : piece.vertices)
+            whiteness[vertex.part] += glm::dot(Sample(picture, vertex.sourceUv), Vec4(-0.75f, 1, 0, 0));
         for (Vertex& vertex : piece.vertices)
         {
-            const Vec3 colour = Sample(picture, vertex.sourceUv);
-            const bool isTooth = colour.g > 0.75f * colour.r;
-            const float light = Lerp(0.03f, 1.0f, Ramp(lips - 0.036f, lips - 0.006f, vertex.position.z));
-            vertex.colour = Vec4(Linear(isTooth ? Vec3(0.86f, 0.83f, 0.76f) : Vec3(0.6f, 0.3f, 0.3f)) * light, 1);
+            const bool isTooth = whiteness[vertex.part] > 0;
+            vertex.position.y -= 0.0015f;
+            const float light = Lerp(0.03f, 1.0f, Ramp(lips - 0.04f, lips - 0.012f, vertex.position.z));
+            vertex.colour = Vec4(Linear(isTooth ? Vec3(0.92f, 0.89f, 0.83f) : Vec3(0.6f, 0.3f, 0.3f)) * light, 1);
             BindTo(Bone::Head, vertex);
         }
         piece.Weld();
@@ -162,6 +179,7 @@ Piece FitHair(const Figure& figure, const Description& description)
     const SourceMesh source = SourceMesh::Fitting("hair/" + line.arguments[0].Text());
     const Engine::Pixels original = LoadPicture(source.picture);
     Piece hair = figure.Fit(source);
+    CombAside(hair, figure, line.arguments.Number("sweep"), line.arguments.Number("lift"));
 
     // Hair is a heap of loose cards. Lit as one rounded mass, it hides their edges.
     const Vec3 centre = figure.Joint(Bone::Head) + Vec3(0, 0.05f, 0);
@@ -180,27 +198,43 @@ Piece FitHair(const Figure& figure, const Description& description)
     for (Vertex& vertex : hair.vertices)
     {
         vertex.normal = Engine::Normalized(vertex.normal * 0.5f + outward(vertex.position));
+        vertex.position += outward(vertex.position) * 0.002f;
         vertex.morphs.clear();
     }
 
     const float mean = Brightness(MeanColour(original, hair));
     const float contrast = line.arguments.Number("contrast", 0.8f);
+    const float curl = line.arguments.Number("curl");
     const Vec3 tips = line.arguments.Get("tips", ColourOf(line)).Vec3();
     hair.cutOut = std::make_shared<const Engine::Pixels>(Paint(hair, 512, [&](const Texel& texel) {
         const Vec4 strand = Sample(original, texel.sourceUv);
+        const float strands = 1 + curl * Noise({texel.sourceUv * 170.0f, 0});
         const float relief = Lerp(1.0f, std::pow((Brightness(strand) + 0.02f) / (mean + 0.02f), contrast), strand.a);
-        return Vec4(Lerp(ColourOf(line), tips, Ramp(1, 1.6f, relief)) * std::min(relief, 1.8f), strand.a);
+        return Vec4(Lerp(ColourOf(line), tips, Ramp(1, 1.6f, relief)) * Lerp(relief, std::sqrt(relief), Ramp(1, 1.5f, relief)) * strands * 1.2f, strand.a);
     }));
     hair.material = Textured(
-        {.name = "Hair", .roughness = 0.7f, .alphaMode = AlphaMode::Cutout, .alphaCutoff = 0.45f, .doubleSided = true},
+        {.name = "Hair", .roughness = 0.88f, .alphaMode = AlphaMode::Cutout, .alphaCutoff = 0.7f, .doubleSided = true},
         *hair.cutOut);
     return hair;
+}
+
+Piece WispsOf(const Piece& hair)
+{
+    Piece wisps = hair.Where([&](const Vertex& vertex) { return Sample(*hair.cutOut, vertex.uv).a < 0.9f; }, true);
+    Engine::Material soft = *hair.material;
+    soft.alphaMode = AlphaMode::Blend;
+    wisps.material = std::make_shared<const Engine::Material>(soft);
+    return wisps;
 }
 
 void ShadeHair(Piece& hair)
 {
     for (Vertex& vertex : hair.vertices)
-        vertex.colour = Vec4(Vec3(Lerp(0.35f, 1.0f, vertex.openness)), 1);
+        {
+        // Hair shines in a ring around the crown, whichever way one looks at it.
+        const float sheen = Ramp(0.3f, 0, std::abs(vertex.normal.y - 0.5f));
+        vertex.colour = Vec4(Vec3(Lerp(0.3f, 1.0f, vertex.openness) * Lerp(0.55f, 1.0f, sheen)), 1);
+    }
 }
 
 } // namespace Bake::People

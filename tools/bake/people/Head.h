@@ -19,5 +19,7 @@ void PaintSkin(Piece& skin, const Piece& hair, const Figure& figure, const Descr
 
 [[nodiscard]] Piece FitHair(const Figure& figure, const Description& description);
 void ShadeHair(Piece& hair);
+/// The cards where the hair thins out, to be drawn once more, blended, so that its outline is soft.
+[[nodiscard]] Piece WispsOf(const Piece& hair);
 
 } // namespace Bake::People

@@ -29,7 +29,7 @@ struct DetailLevel
     const char* toMetres;
     float face, body, hair;
 };
-constexpr DetailLevel kLevels[] = {{"0", "2.9", 0.00025f, 0.001f, 0.0012f},
+constexpr DetailLevel kLevels[] = {{"0", "2.9", 0.00025f, 0.001f, 0.0007f},
                                    {"2.9", "6.5", 0.0012f, 0.0035f, 0.004f},
                                    {"6.5", "1000", 0.004f, 0.008f, 0.008f}};
 
@@ -44,6 +44,8 @@ Pieces MakePieces(const std::string& name, const Description& description, const
     Pieces made;
     made.skin = body.Where(
         [&](const Vertex& v) { return !outfit.source.hides.at(v.source) && !shoes.source.hides.at(v.source); });
+    TuckUnder(outfit.piece, made.skin);
+    TuckUnder(outfit.piece, shoes.piece);
     made.hair = FitHair(figure, description);
     Piece dressed = made.skin;
     dressed.Append(outfit.piece);
@@ -99,12 +101,14 @@ Engine::Mesh MeshAt(std::size_t levelIndex, const Pieces& pieces)
     add(pieces.eyes.Simplified(level.face / 2, false));
     add(pieces.outfit.Simplified(level.body, !far));
     add(pieces.shoes.Simplified(level.body * 2, false));
-    add(pieces.hair.Simplified(level.hair, false));
+    const Piece hair = pieces.hair.Simplified(level.hair, false);
+    add(hair);
     for (const Piece& accessory : pieces.accessories)
         add(near ? accessory : accessory.Simplified(level.face, false));
     add(near ? pieces.eyeShadows : Piece());
     add(far ? Piece() : pieces.beard);
     add(pieces.brows.Simplified(level.face / 2, false));
+    add(near ? WispsOf(hair) : Piece());
     return mesh;
 }
 

@@ -28,7 +28,7 @@ public:
         if (near == 0)
             return 0;
         const Vec4 colour = Sample(_reference, texel.sourceUv);
-        return Ramp(0, 0.15f, near) * Ramp(0.68f, 0.61f, colour.g / colour.r);
+        return Ramp(0, 0.15f, near) * Ramp(0.71f, 0.665f, colour.g / colour.r);
     }
 
     [[nodiscard]] float Cheeks(Vec3 point) const
@@ -48,7 +48,7 @@ public:
         const float behind = _mouth.z - texel.position.z;
         const float bottom = -0.074f + 0.9f * std::max(behind - 0.062f, 0.0f);
         const float cleft = Blob(texel.position, _mouth + Vec3(0.017f, -0.015f, 0), {0.014f, 0.01f, 0.03f});
-        return Ramp(top + 0.004f, top - 0.007f, at.y) * Ramp(bottom - 0.008f, bottom + 0.008f, at.y) *
+        return Ramp(top + 0.004f, top - 0.007f - 0.5f * std::max(top - 0.012f, 0.0f), at.y) * Ramp(bottom - 0.008f, bottom + 0.008f, at.y) *
                Ramp(_head.z + 0.012f, _head.z + 0.026f, texel.position.z) * (1 - Lips(texel)) * (1 - 0.6f * cleft) *
                Ramp(0.1f, 0.3f, texel.openness);
     }
@@ -87,8 +87,10 @@ void PaintSkin(Piece& skin, const Piece& hair, const Figure& figure, const Descr
     const Vec3 head = figure.Joint(Bone::Head);
 
     const Engine::Pixels source = LoadPicture(SkinPicture(look[0].Text()));
-    const Piece cheeks = skin.Where([&](const Vertex& vertex) { return face.Cheeks(vertex.position) > 0; });
-    const Vec3 tint = ColourOf(line) / MeanColour(source, cheeks);
+    const Piece front = skin.Where([&](const Vertex& vertex) {
+        return vertex.position.z > head.z + 0.03f && std::abs(vertex.position.y - eye.y + 0.04f) < 0.09f && vertex.openness > 0.8f;
+    });
+    const Vec3 tint = ColourOf(line) / MeanColour(source, front);
     const Vec3 hairColour = ColourOf(description.Line("hair"));
     const Kit::Part hairPart = hair.ToPart();
     const Kit::Tracer hairTracer({&hairPart});
@@ -114,7 +116,7 @@ void PaintSkin(Piece& skin, const Piece& hair, const Figure& figure, const Descr
         colour *= Lerp(Vec3(1), Vec3(1.02f, 0.86f, 0.87f), blush * face.Cheeks(at));
         colour *= Lerp(Vec3(1), Vec3(0.62f, 0.55f, 0.57f), makeUp * face.Lids(at));
         colour *=
-            Lerp(Vec3(1), Vec3(0.8f, 0.68f, 0.58f), freckles * face.Cheeks(at) * Ramp(0.3f, 0.6f, Noise(at * 380.0f)));
+            Lerp(Vec3(1), Vec3(0.8f, 0.68f, 0.58f), freckles * face.Cheeks(at) * 0.6f * Ramp(0.25f, 0.7f, Noise(at * 480.0f)));
         colour = Lerp(colour, lips * Lerp(1.0f, Brightness(colour) / Brightness(ColourOf(line)), 0.5f),
                       lipCover * face.Lips(texel));
         for (const Kit::Note* beard : beards)
@@ -162,7 +164,7 @@ Piece GrowBeard(const Piece& skin, const Figure& figure, const Description& desc
         for (Vertex& vertex : shell.vertices)
         {
             const float fullness =
-                density(vertex) * Lerp(0.25f, 1.0f, Ramp(0.012f, 0.05f, glm::distance(vertex.position, mouth)));
+                density(vertex) * Lerp(0.25f, 1.0f, Ramp(0.012f, 0.05f, glm::distance(vertex.position, mouth))) * Lerp(1.0f, 0.2f, Ramp(-0.04f, 0.01f, vertex.position.y - mouth.y));
             vertex.position +=
                 vertex.normal * 0.001f + (vertex.normal - Engine::kUp * 0.5f) * (length * height * fullness);
             vertex.colour = Vec4(Vec3(Lerp(0.55f, 1.0f, height) * vertex.openness), Lerp(1.0f, 0.65f, height));
