@@ -5,8 +5,6 @@
 #include "engine/render/Skinning.h"
 #include "engine/scene/World.h"
 
-#include <algorithm>
-
 namespace People
 {
 
@@ -57,7 +55,7 @@ private:
 class Puppet final : public Component
 {
 public:
-    explicit Puppet(const Model& model)
+    Puppet(const Model& model, Entity& shadow) : _shadow(shadow)
     {
         for (const int node : model.skins.at(0).jointNodes)
         {
@@ -78,6 +76,7 @@ private:
     {
         auto& skin = GetEntity().Get<SkinPose>();
         const Appearance appearance = GetEntity().Get<Animator>().Appear();
+        _shadow->SetLocalPosition(Flattened(appearance.pose[Bone::Hips].position));
         const std::span<Transform> joints = skin.EditJoints();
         for (std::size_t index = 0; index < joints.size(); ++index)
         {
@@ -89,13 +88,9 @@ private:
             skin.SetMorph(shape.name, appearance.face[static_cast<FaceShape>(shape.value)]);
     }
 
+    Handle<Entity> _shadow;
     std::vector<Bone> _bones; ///< In the order of the skin.
 };
-
-Transform PlaceOf(const Model& model, const ModelNode& node)
-{
-    return node.parent < 0 ? node.local : PlaceOf(model, model.nodes[node.parent]) * node.local;
-}
 
 } // namespace
 
@@ -117,67 +112,11 @@ Animator& DressAsPerson(Entity& entity, const Model* model)
     if (model)
     {
         PlaceModel(*model, entity);
-        entity.Add<Puppet>(*model);
-        entity.AddChild("Shadow").Add<BlobShadow>(0.42f, 0.42f);
+        Entity& shadow = entity.AddChild("Shadow");
+        shadow.Add<BlobShadow>(0.42f, 0.42f);
+        entity.Add<Puppet>(*model, shadow);
     }
     return animator;
-}
-
-Grip GripFor(const Model& model)
-{
-    constexpr float kFitsTheFingersMetres = 0.11f;
-    constexpr float kSmallMetres = 0.36f;
-    constexpr float kHangsClearMetres = 0.68f;
-    constexpr float kHighestGripMetres = 0.85f;
-
-    Vec3 low(INFINITY);
-    Vec3 high(-INFINITY);
-    for (const ModelNode& node : model.nodes)
-        if (const Transform place = PlaceOf(model, node); node.mesh)
-            for (const Surface& surface : node.mesh->surfaces)
-                for (const Vec3 position : surface.positions)
-                {
-                    low = glm::min(low, place.Apply(position));
-                    high = glm::max(high, place.Apply(position));
-                }
-    if (low.x > high.x)
-        return {};
-
-    // From here on, x runs through the thing's thinnest side, which is turned towards the palm.
-    Grip grip;
-    if (high.z - low.z < 0.9f * (high.x - low.x))
-        grip.rotation = AxisAngle(kUp, 90);
-    const Vec3 size = glm::abs(grip.rotation * (high - low));
-    Vec3 fromCentre{size.x / 2, 0, -std::max(size.z / 2 - 0.05f, 0.0f)};
-    if (size.y > kHangsClearMetres)
-    {
-        grip.pose = "HoldTall";
-        fromCentre = {std::min(size.x / 2, 0.03f), std::min(size.y * 0.8f, kHighestGripMetres) - size.y / 2,
-                      fromCentre.z};
-    }
-    else if (std::max(size.y, size.z) > kSmallMetres)
-    {
-        grip.pose = "HoldAtSide";
-        fromCentre = {0, size.y / 2, 0};
-    }
-    else if (size.x > kFitsTheFingersMetres)
-    {
-        grip.pose = "HoldOnPalm";
-        fromCentre = {0, -size.y / 2, fromCentre.z / 2};
-    }
-    grip.point = (low + high) / 2.0f + glm::conjugate(grip.rotation) * fromCentre;
-
-    if (const auto node = std::ranges::find(model.nodes, "Grip", &ModelNode::name); node != model.nodes.end())
-    {
-        grip.point = PlaceOf(model, *node).position;
-        if (const auto pose = node->properties.find("pose"); pose != node->properties.end())
-            grip.pose = pose->second;
-        else if (high.y - grip.point.y < 0.05f && size.y > 0.2f && size.y < kHangsClearMetres)
-            grip.pose = "HoldAtSide";
-    }
-    grip.swings = grip.pose == "HoldAtSide";
-    grip.clearance = grip.swings ? std::min(size.x / 2, 0.2f) : 0;
-    return grip;
 }
 
 } // namespace People

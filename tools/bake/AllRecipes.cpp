@@ -2,6 +2,7 @@
 
 #include "tools/bake/people/PeopleRecipes.h"
 #include "tools/bake/pictures/PictureRecipes.h"
+#include "tools/bake/pictures/Portraits.h"
 #include "tools/bake/places/PlaceRecipes.h"
 #include "tools/bake/products/ProductRecipes.h"
 #include "tools/bake/sounds/SoundRecipes.h"
@@ -19,6 +20,7 @@ Recipes AllRecipes()
     AddPlaceRecipes(recipes);
     AddProductRecipes(recipes);
     AddPictureRecipes(recipes);
+    AddPortraitRecipe(recipes);
     return recipes;
 }
 

@@ -102,7 +102,7 @@ Kit::Part MakeBand(const Torso& torso, const Kit::Note& note)
     const bool closed = band.Get("closed").IsTrue();
     const bool level = band.Get("level").IsTrue();
     const float folds = band.Number("folds");
-    const int sides = folds > 0 ? 14 : 4;
+    const int sides = folds > 0 ? 15 : 4;
     const std::vector<Vec3> path = LayOn(torso, band, radii.y + band.Number("gap", 0.003f));
     const std::size_t count = path.size();
     const Vec3 colour = Kit::ToLinear(ColourOf(note));
@@ -121,14 +121,14 @@ Kit::Part MakeBand(const Torso& torso, const Kit::Note& note)
         {
             const float angle = 2 * Engine::kPi * (static_cast<float>(side) + 0.5f) / static_cast<float>(sides);
             const Vec2 round = Vec2(std::cos(angle), std::sin(angle)) * (sides == 4 ? std::sqrt(2.0f) : 1);
-            const float fold = 1 + folds * Noise(Vec3(round * 2.5f, 0) + path[i] * 14.0f);
+            const float fold = 1 + folds * Noise(Vec3(round * 3.5f, 0) + path[i] * 18.0f);
             ring.push_back({.position = path[i] + frame * Vec3(round * radii * Vec2(1, fold * pinch), 0)});
         }
         if (const float bead = band.Number("beads"); bead > 0 && along != Vec3(0))
             for (const float share : {0.0f, 0.5f})
             {
                 Kit::Mesh ball =
-                    Kit::Lathe({{0, -bead}, {bead * 0.87f, -bead / 2}, {bead * 0.87f, bead / 2}, {0, bead}}, 6);
+                    Kit::Lathe({{0, -bead}, {bead * 0.87f, -bead / 2}, {bead * 0.87f, bead / 2}, {0, bead}}, 7);
                 Kit::Transform(ball, Kit::Placement(Engine::Lerp(path[i], path[(i + 1) % count], share) +
                                                     frame * Engine::kUp * bead * 0.6f));
                 Kit::SmoothNormals(ball, 90);
@@ -150,7 +150,7 @@ Kit::Part MakeBand(const Torso& torso, const Kit::Note& note)
                  {Kit::Triangle{from[side], from[next], to[next]}, {from[side], to[next], to[side]}})
             {
                 for (Kit::Corner& corner : triangle)
-                    corner.colour = Vec4(i % 4 == 2 ? accent : colour, 1);
+                    corner.colour = Vec4(side % 5 == 3 ? accent : colour, 1);
                 strip.push_back(triangle);
             }
         }

@@ -18,7 +18,7 @@ namespace
 using Engine::Bone;
 using Engine::Lerp;
 
-KESTROW_NAMED_ENUM(Weave, Original, Plain, Stripes, Check, Knit, Flowers)
+KESTROW_NAMED_ENUM(Weave, Original, Plain, Check, Knit, Flowers)
 
 /// One `cloth` line: the look of some loose parts of an outfit.
 struct Cloth
@@ -68,7 +68,7 @@ Vec3 ColourOfCloth(const Cloth& cloth, const Texel& texel, Vec3 original)
     case Weave::Original:
         return cloth.colour *
                std::pow((Brightness(original) + 0.01f) / (cloth.sourceBrightness + 0.01f), cloth.contrast);
-    case Weave::Stripes: return Lerp(cloth.colour, cloth.accent, Band(height, 0.36f));
+    
     case Weave::Check: return Lerp(cloth.colour, cloth.accent, (Band(flat.x, 0.45f) + Band(flat.y, 0.45f)) / 2);
     case Weave::Knit:
     {
@@ -76,7 +76,7 @@ Vec3 ColourOfCloth(const Cloth& cloth, const Texel& texel, Vec3 original)
         const float ribs = 1 + 0.06f * std::sin(texel.position.x * 620) + 0.05f * Noise(texel.position * 220.0f);
         const Vec2 stitch = glm::abs(glm::fract(Vec2(texel.position.x / cloth.size, height)) - 0.5f);
         const float diamond = Band(stitch.x + stitch.y + 0.14f, 0.2f) + Ramp(0.12f, 0.07f, stitch.x + stitch.y);
-        const float yoke = Ramp(1.52f, 1.48f, std::abs(height - cloth.yokeRow));
+        const float yoke = Ramp(1.52f, 1.48f, std::abs(height - cloth.yokeRow)) * Ramp(3.05f, 2.95f, std::abs(texel.position.x / cloth.size));
         return Lerp(cloth.colour, cloth.accent, diamond * yoke) * ribs;
     }
     case Weave::Flowers:
@@ -119,6 +119,13 @@ void Tauten(Piece& outfit, float fromHeight, float toHeight)
     }
 }
 
+/// Soft folds that slant across the body.
+float Rumples(Vec3 point)
+{
+    const float slant = point.y + 0.5f * std::abs(point.x) + 0.03f * Noise(point * 11.0f);
+    return Noise({point.x * 9, slant * 42, point.z * 9}) * Ramp(-0.4f, 0.6f, Noise(point * 7.0f)) + 0.3f * Noise(point * 45.0f);
+}
+
 float ClothShade(float openness)
 {
     return std::pow(Lerp(0.12f, 1.0f, openness), 0.42f);
@@ -135,6 +142,14 @@ void TailorOutfit(Piece& outfit, const Figure& figure, const Description& descri
 {
     if (description.Line("body").arguments[0].Text() == "Woman")
         Tauten(outfit, figure.Joint(Bone::Spine).y, figure.Joint(Bone::Neck).y - 0.07f);
+    if (const Kit::Arguments& line = description.Line("outfit").arguments; line.Has("under"))
+    {
+        const int under = line.Get("under").Whole();
+        Piece below = outfit.Where([&](const Vertex& vertex) { return vertex.part == under; });
+        outfit = outfit.Where([&](const Vertex& vertex) { return vertex.part != under; });
+        TuckUnder(outfit, below);
+        outfit.Append(below);
+    }
     const float rise = description.Line("outfit").arguments.Number("shorten");
     const Vec3 knee = figure.Joint(Bone::RightLowerLeg);
     const Vec3 ankle = figure.Joint(Bone::RightFoot);
@@ -218,7 +233,7 @@ void PaintOutfit(Garment& outfit, const Figure& figure, const Description& descr
 
         const Vec4 crease = creases ? Sample(*creases, texel.sourceUv) - 0.5f : Vec4(0);
         colour *= 1 + 0.55f * crease.g + 0.3f * crease.r + 0.03f * Noise(texel.position * 420.0f) +
-                  0.02f * Noise(texel.position * 40.0f);
+                  0.045f * Rumples(texel.position);
         return Vec4(colour * ClothShade(texel.openness), 1);
     });
     outfit.piece.material = Textured({.name = "Outfit", .roughness = 0.95f, .doubleSided = true}, picture);

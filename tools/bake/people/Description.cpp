@@ -18,7 +18,7 @@ Description::Description(const std::string& name, const Kit::Values& measures)
                      std::to_string(value.z) + ")";
     }
     _workshop.Read(constants, "measures");
-    _workshop.ReadSources({kBrandFile, kWardrobeFolder, std::string(kCastFolder) + "/" + name + ".shape"});
+    _workshop.ReadSources({kBrandFile, kWardrobeFolder, FileOf(name)});
     _notes = Build(1).notes;
 }
 

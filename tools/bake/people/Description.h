@@ -13,6 +13,8 @@ public:
     static constexpr const char* kCastFolder = "assets/people/cast";
     static constexpr const char* kWardrobeFolder = "assets/people/wardrobe";
 
+    [[nodiscard]] static std::string FileOf(const std::string& name) { return kCastFolder + ("/" + name) + ".shape"; }
+
     /// `measures` are the body's, for accessories to use. Until they are known, stand-ins serve.
     explicit Description(const std::string& name, const Kit::Values& measures = {});
 

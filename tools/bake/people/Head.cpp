@@ -1,6 +1,6 @@
 #include "tools/bake/people/Head.h"
 
-#include "engine/assets/Images.h"
+#include "engine/animation/Controls.h"
 #include "tools/bake/people/Painting.h"
 
 #include <algorithm>
@@ -94,7 +94,7 @@ Piece MakeEyes(const Figure& figure, const Description& description)
             Lerp(Vec3(0.88f, 0.86f, 0.84f), Vec3(0.8f, 0.62f, 0.58f), Ramp(40, 85, degrees + 25 * fibres));
         return Vec4(Lerp(colour, white, Ramp(kIrisDegrees - 1, kIrisDegrees + 2, degrees)), 1);
     });
-    eyes.material = Textured({.name = "Eyes", .roughness = 0.16f}, picture);
+    eyes.material = Textured({.name = "Eyes", .roughness = 0.26f}, picture);
     return eyes;
 }
 
@@ -147,6 +147,7 @@ Piece MakeBrowsAndLashes(const Figure& figure, const Description& description)
 Piece MakeTeethAndTongue(const Figure& figure)
 {
     constexpr float kSeenMetres = 0.05f;
+    constexpr auto kJaw = static_cast<std::size_t>(Engine::FaceShape::JawOpen);
     const float lips = figure.Mouth().z;
     Piece mouth{.material =
                     std::make_shared<const Engine::Material>(Engine::Material{.name = "Mouth", .roughness = 0.7f})};
@@ -162,8 +163,12 @@ Piece MakeTeethAndTongue(const Figure& figure)
         for (Vertex& vertex : piece.vertices)
         {
             const bool isTooth = whiteness[vertex.part] > 0;
-            vertex.position.y -= 0.0015f;
-            const float light = Lerp(0.03f, 1.0f, Ramp(lips - 0.04f, lips - 0.012f, vertex.position.z));
+            // Speech shows the upper teeth. The lower ones stand back, in the shade.
+            const bool isLower = !vertex.morphs.empty() && vertex.morphs[kJaw].y < -0.001f;
+            vertex.position -= isLower ? Vec3(0, 0.003f, 0.002f) : Vec3(0, 0.002f, 0);
+            for (std::size_t shape = 0; shape < vertex.morphs.size(); ++shape)
+                vertex.morphs[shape] *= shape == kJaw ? 1.15f : 0;
+            const float light = Lerp(0.03f, isLower ? 0.45f : 0.9f, Ramp(lips - 0.04f, lips - 0.012f, vertex.position.z));
             vertex.colour = Vec4(Linear(isTooth ? Vec3(0.92f, 0.89f, 0.83f) : Vec3(0.6f, 0.3f, 0.3f)) * light, 1);
             BindTo(Bone::Head, vertex);
         }
@@ -186,25 +191,34 @@ Piece FitHair(const Figure& figure, const Description& description)
     const auto outward = [&](Vec3 point) {
         return Engine::Normalized(point - Vec3(centre.x, std::min(point.y - 0.02f, centre.y), centre.z));
     };
+    const auto tilt = [&](const Piece::Triangle& triangle) {
+        const auto corner = [&](std::size_t index) { return hair.vertices[triangle[index]].position; };
+        return Engine::AngleBetween(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), outward(corner(0)));
+    };
     for (Piece::Triangle& triangle : hair.triangles)
     {
-        const Vec3 a = hair.vertices[triangle[0]].position;
-        const Vec3 facing =
-            glm::cross(hair.vertices[triangle[1]].position - a, hair.vertices[triangle[2]].position - a);
-        if (glm::dot(facing, outward(a)) < 0)
+        if (tilt(triangle) > 90)
             std::swap(triangle[1], triangle[2]);
     }
     hair.SmoothNormals();
     for (Vertex& vertex : hair.vertices)
     {
-        vertex.normal = Engine::Normalized(vertex.normal * 0.5f + outward(vertex.position));
+        vertex.normal = Engine::Normalized(vertex.normal * (line.arguments.Has("curl") ? 0.0f : 0.5f) + outward(vertex.position));
         vertex.position += outward(vertex.position) * 0.002f;
         vertex.morphs.clear();
     }
 
+    // Curls stand on end, and their backs must be lit like their fronts, not from within the head.
+    const float curl = line.arguments.Number("curl");
+    for (std::size_t i = 0, count = curl > 0 ? hair.triangles.size() : 0; i < count; ++i)
+    {
+        const Piece::Triangle triangle = hair.triangles[i];
+        if (tilt(triangle) > 60)
+            hair.triangles.push_back({triangle[0], triangle[2], triangle[1]});
+    }
+
     const float mean = Brightness(MeanColour(original, hair));
     const float contrast = line.arguments.Number("contrast", 0.8f);
-    const float curl = line.arguments.Number("curl");
     const Vec3 tips = line.arguments.Get("tips", ColourOf(line)).Vec3();
     hair.cutOut = std::make_shared<const Engine::Pixels>(Paint(hair, 512, [&](const Texel& texel) {
         const Vec4 strand = Sample(original, texel.sourceUv);
@@ -212,8 +226,9 @@ Piece FitHair(const Figure& figure, const Description& description)
         const float relief = Lerp(1.0f, std::pow((Brightness(strand) + 0.02f) / (mean + 0.02f), contrast), strand.a);
         return Vec4(Lerp(ColourOf(line), tips, Ramp(1, 1.6f, relief)) * Lerp(relief, std::sqrt(relief), Ramp(1, 1.5f, relief)) * strands * 1.2f, strand.a);
     }));
+    // As a half-metal it shines in its own colour, where a white shine would turn dark hair grey.
     hair.material = Textured(
-        {.name = "Hair", .roughness = 0.88f, .alphaMode = AlphaMode::Cutout, .alphaCutoff = 0.7f, .doubleSided = true},
+        {.name = "Hair", .roughness = 0.85f, .metalness = 0.6f, .alphaMode = AlphaMode::Cutout, .alphaCutoff = 0.62f, .doubleSided = curl == 0},
         *hair.cutOut);
     return hair;
 }
@@ -233,7 +248,7 @@ void ShadeHair(Piece& hair)
         {
         // Hair shines in a ring around the crown, whichever way one looks at it.
         const float sheen = Ramp(0.3f, 0, std::abs(vertex.normal.y - 0.5f));
-        vertex.colour = Vec4(Vec3(Lerp(0.3f, 1.0f, vertex.openness) * Lerp(0.55f, 1.0f, sheen)), 1);
+        vertex.colour = Vec4(Vec3(Lerp(0.5f, 1.0f, vertex.openness) * Lerp(0.55f, 1.0f, sheen)), 1);
     }
 }
 

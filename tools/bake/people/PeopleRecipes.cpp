@@ -12,6 +12,8 @@ namespace Bake
 namespace
 {
 
+using People::Description;
+
 constexpr const char* kItemsFile = "assets/people/items.shape";
 
 void BakeItems(IJob& job)
@@ -24,22 +26,28 @@ void BakeItems(IJob& job)
 
 } // namespace
 
-void AddPeopleRecipes(Recipes& recipes)
+std::vector<CastMember> ListCast()
 {
-    using People::Description;
+    std::vector<CastMember> cast;
     for (const std::string& file : ListSources({Description::kCastFolder}))
     {
         const std::size_t start = file.rfind('/') + 1;
         const std::string name = file.substr(start, file.rfind('.') - start);
         const bool isStaff = !Description(name).Lines("staff").empty();
-        const std::string bundle = isStaff ? "tutorial_bundles" : "guests/" + Base::ToLower(name) + "_model";
-        recipes.push_back(
-            {.name = "people/" + Base::ToLower(name),
-             .sources = {file, Description::kBrandFile, Description::kWardrobeFolder, People::kPackage,
-                         "tools/bake/people", "tools/bake/kit", "engine/animation/Skeleton.h",
-                         "engine/animation/Controls.h"},
-             .run = [=](IJob& job) { job.PutModel(bundle, name + "_Prefab", People::MakePerson(name)); }});
+        cast.push_back({name, "people/" + Base::ToLower(name),
+                        isStaff ? "tutorial_bundles" : "guests/" + Base::ToLower(name) + "_model", isStaff});
     }
+    return cast;
+}
+
+void AddPeopleRecipes(Recipes& recipes)
+{
+    for (const CastMember& person : ListCast())
+        recipes.push_back(
+            {.name = person.recipe,
+             .sources = {Description::FileOf(person.name), Description::kBrandFile, Description::kWardrobeFolder, People::kPackage,
+                         "tools/bake/people", "tools/bake/kit", "engine/animation/Skeleton.h", "engine/animation/Controls.h"},
+             .run = [=](IJob& job) { job.PutModel(person.bundle, person.name + "_Prefab", People::MakePerson(person.name)); }});
     recipes.push_back({.name = "people/items",
                        .sources = {kItemsFile, "tools/bake/people/PeopleRecipes.cpp", "tools/bake/kit"},
                        .run = BakeItems});

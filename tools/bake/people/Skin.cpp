@@ -28,7 +28,8 @@ public:
         if (near == 0)
             return 0;
         const Vec4 colour = Sample(_reference, texel.sourceUv);
-        return Ramp(0, 0.15f, near) * Ramp(0.71f, 0.665f, colour.g / colour.r);
+        const float middle = Ramp(0.05f, 0.25f, Blob(texel.position, _mouth - Vec3(0, 0.003f, 0), {0.024f, 0.011f, 0.06f}));
+        return std::max(middle, Ramp(0, 0.15f, near) * Ramp(0.71f, 0.665f, colour.g / colour.r));
     }
 
     [[nodiscard]] float Cheeks(Vec3 point) const

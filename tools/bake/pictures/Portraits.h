@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tools/bake/core/Recipe.h"
+
+namespace Bake
+{
+
+/// "portraits": each guest's picture for the feedback on the TV.
+void AddPortraitRecipe(Recipes& recipes);
+
+} // namespace Bake
