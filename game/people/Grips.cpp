@@ -61,8 +61,8 @@ Grip GripFor(const Model& model)
 {
     constexpr float kFitsTheFingersMetres = 0.11f;
     constexpr float kSmallMetres = 0.36f;
-    constexpr float kHangsClearMetres = 0.68f;
-    constexpr float kHighestGripMetres = 0.85f;
+    constexpr float kHangsClearMetres = 0.6f;
+    constexpr float kHighestGripMetres = 0.9f;
 
     const std::vector<Triangle> triangles = TrianglesOf(model);
     if (triangles.empty())
@@ -85,8 +85,7 @@ Grip GripFor(const Model& model)
     if (size.y > kHangsClearMetres)
     {
         grip.pose = "HoldTall";
-        fromCentre = {std::min(size.x / 2, 0.03f), std::min(size.y * 0.8f, kHighestGripMetres) - size.y / 2,
-                      fromCentre.z};
+        fromCentre = {std::min(size.x / 2, 0.03f), std::min(size.y * 0.9f, kHighestGripMetres) - size.y / 2, size.y > 1.2f ? fromCentre.z : 0};
     }
     else if (std::max(size.y, size.z) > kSmallMetres)
     {

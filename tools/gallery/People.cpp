@@ -160,7 +160,7 @@ void ShowEmotions(Studio& studio)
 {
     Sitting sitting(studio, 280, 360);
     for (const char* name : {"Amber", "Kenny", "Marcel", "Sharon"})
-        for (const char* emotion : {"IsMoving", "IsHappy", "IsDisappointed", "IsAnnoyed", "IsSurprisedPositive",
+        for (const char* emotion : {"IsStandingStill", "IsHappy", "IsDisappointed", "IsAnnoyed", "IsSurprisedPositive",
                                     "IsSurprisedNegative", "IsThankful"})
         {
             sitting.Call(name).SetBool(emotion, true);
@@ -172,6 +172,26 @@ void ShowEmotions(Studio& studio)
             sitting.ShootOpenEyed();
         }
     sitting.Save("emotions", 7);
+}
+
+void ShowEyeContact(Studio& studio)
+{
+    Sitting sitting(studio, 240, 240);
+    for (const char* name : {"Sami", "Johnny", "Hendrik", "Marcel"})
+        for (const float yaw : {0.0f, 12.0f, 30.0f})
+            for (const float headWeight : {1.0f, 0.0f})
+            {
+                sitting.Call(name);
+                sitting.Frame(0.4f, 3);
+                Gaze& gaze = sitting.Person().Get<Gaze>();
+                gaze.headWeight = headWeight;
+                sitting.Person().SetRotation(AxisAngle(kUp, yaw == 0 ? -20 : 0));
+                if (yaw != 0)
+                    gaze.LookAt(AxisAngle(kUp, yaw) * studio.GetCamera().GetEntity().Position());
+                sitting.Wait(1);
+                sitting.ShootOpenEyed();
+            }
+    sitting.Save("looking-at-you-or-not", 6);
 }
 
 void ShowGestures(Studio& studio)
@@ -300,7 +320,7 @@ void ShowSpeaking(Studio& studio)
 
 void ShowPeople(Studio& studio)
 {
-    for (const auto show : {ShowCast, ShowFaces, ShowEmotions, ShowGestures, ShowWalking, ShowHandling, ShowSpeaking})
+    for (const auto show : {ShowCast, ShowFaces, ShowEmotions, ShowEyeContact, ShowGestures, ShowWalking, ShowHandling, ShowSpeaking})
         show(studio);
 }
 

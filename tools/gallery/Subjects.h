@@ -8,11 +8,12 @@ namespace Gallery
 
 /// A glTF file from four sides and from above, and its top close up.
 void ShowModel(Studio& studio, const std::string& file);
-/// The cast and all that it does: each of the seven below.
+/// The cast and all that it does: each of the eight below.
 void ShowPeople(Studio& studio);
 void ShowCast(Studio& studio);
 void ShowFaces(Studio& studio);
 void ShowEmotions(Studio& studio);
+void ShowEyeContact(Studio& studio);
 void ShowGestures(Studio& studio);
 void ShowWalking(Studio& studio);
 void ShowHandling(Studio& studio);

@@ -21,6 +21,7 @@ constexpr Subject kSubjects[] = {
     {"people/cast", Gallery::ShowCast},
     {"people/faces", Gallery::ShowFaces},
     {"people/emotions", Gallery::ShowEmotions},
+    {"people/eyes", Gallery::ShowEyeContact},
     {"people/gestures", Gallery::ShowGestures},
     {"people/walking", Gallery::ShowWalking},
     {"people/handling", Gallery::ShowHandling},

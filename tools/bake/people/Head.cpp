@@ -165,7 +165,7 @@ Piece MakeTeethAndTongue(const Figure& figure)
             const bool isTooth = whiteness[vertex.part] > 0;
             // Speech shows the upper teeth. The lower ones stand back, in the shade.
             const bool isLower = !vertex.morphs.empty() && vertex.morphs[kJaw].y < -0.001f;
-            vertex.position -= isLower ? Vec3(0, 0.003f, 0.002f) : Vec3(0, 0.002f, 0);
+            vertex.position -= isLower ? Vec3(0, 0.004f, 0.003f) : Vec3(0, 0.004f, 0.0005f);
             for (std::size_t shape = 0; shape < vertex.morphs.size(); ++shape)
                 vertex.morphs[shape] *= shape == kJaw ? 1.15f : 0;
             const float light = Lerp(0.03f, isLower ? 0.45f : 0.9f, Ramp(lips - 0.04f, lips - 0.012f, vertex.position.z));
@@ -203,22 +203,14 @@ Piece FitHair(const Figure& figure, const Description& description)
     hair.SmoothNormals();
     for (Vertex& vertex : hair.vertices)
     {
-        vertex.normal = Engine::Normalized(vertex.normal * (line.arguments.Has("curl") ? 0.0f : 0.5f) + outward(vertex.position));
+        vertex.normal = Engine::Normalized(vertex.normal * 0.5f + outward(vertex.position));
         vertex.position += outward(vertex.position) * 0.002f;
         vertex.morphs.clear();
     }
 
-    // Curls stand on end, and their backs must be lit like their fronts, not from within the head.
-    const float curl = line.arguments.Number("curl");
-    for (std::size_t i = 0, count = curl > 0 ? hair.triangles.size() : 0; i < count; ++i)
-    {
-        const Piece::Triangle triangle = hair.triangles[i];
-        if (tilt(triangle) > 60)
-            hair.triangles.push_back({triangle[0], triangle[2], triangle[1]});
-    }
-
     const float mean = Brightness(MeanColour(original, hair));
     const float contrast = line.arguments.Number("contrast", 0.8f);
+    const float curl = line.arguments.Number("curl");
     const Vec3 tips = line.arguments.Get("tips", ColourOf(line)).Vec3();
     hair.cutOut = std::make_shared<const Engine::Pixels>(Paint(hair, 512, [&](const Texel& texel) {
         const Vec4 strand = Sample(original, texel.sourceUv);
@@ -228,7 +220,7 @@ Piece FitHair(const Figure& figure, const Description& description)
     }));
     // As a half-metal it shines in its own colour, where a white shine would turn dark hair grey.
     hair.material = Textured(
-        {.name = "Hair", .roughness = 0.85f, .metalness = 0.6f, .alphaMode = AlphaMode::Cutout, .alphaCutoff = 0.62f, .doubleSided = curl == 0},
+        {.name = "Hair", .roughness = 0.85f, .metalness = 0.6f, .alphaMode = AlphaMode::Cutout, .alphaCutoff = 0.62f, .doubleSided = true},
         *hair.cutOut);
     return hair;
 }

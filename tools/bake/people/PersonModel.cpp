@@ -30,8 +30,8 @@ struct DetailLevel
     float face, body, hair;
 };
 constexpr DetailLevel kLevels[] = {{"0", "2.9", 0.00025f, 0.001f, 0.0007f},
-                                   {"2.9", "6.5", 0.0012f, 0.0035f, 0.004f},
-                                   {"6.5", "1000", 0.004f, 0.008f, 0.008f}};
+                                   {"2.9", "6.5", 0.0009f, 0.0035f, 0.005f},
+                                   {"6.5", "1000", 0.004f, 0.01f, 0.014f}};
 
 Pieces MakePieces(const std::string& name, const Description& description, const Figure& figure, Garment shoes)
 {
@@ -95,7 +95,7 @@ Engine::Mesh MeshAt(std::size_t levelIndex, const Pieces& pieces)
     else
     {
         add(pieces.skin.Where([](const Vertex& v) { return !v.morphs.empty(); }, true).Simplified(level.face, true));
-        add(pieces.skin.Where([](const Vertex& v) { return v.morphs.empty(); }).Simplified(level.body * 0.7f, true));
+        add(pieces.skin.Where([](const Vertex& v) { return v.morphs.empty(); }).Simplified(level.body, true));
         add(pieces.mouth.Simplified(level.face * 2.5f, false));
     }
     add(pieces.eyes.Simplified(level.face / 2, false));

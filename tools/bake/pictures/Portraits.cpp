@@ -24,14 +24,14 @@ Pixels PortraitOf(const Model& model)
     Entity& person = world.Create("Person", {.rotation = AxisAngle(kUp, 12)});
     Animator& animator = People::DressAsPerson(person, &model);
     Entity& eye = world.Create("Camera", {{0, animator.GetSkeleton().joints[Bone::LeftEye].y, 1.3f}});
-    Camera& camera = eye.Add<Camera>(Lens{.fieldOfView = 19});
+    Camera& camera = eye.Add<Camera>(Lens{.fieldOfView = 20});
     camera.background = Color::Hex(0xc3d6c8);
     person.Get<Gaze>().LookAt(eye);
     world.StepFor(1);
     world.StepUntil([&] { return animator.Appear().face[FaceShape::Blink] < 0.05f; }, 1);
 
     const auto smile = animator.Appearing.Subscribe([](Appearance& look) { look.face[FaceShape::Smile] = 0.45f; });
-    eye.LookAt(animator.BoneEntity(Bone::Head).Position() - kUp * 0.03f);
+    eye.LookAt(animator.BoneEntity(Bone::Head).Position());
     return Photograph(camera, kPixels, kPixels);
 }
 
