@@ -187,7 +187,14 @@ float Gait::CycleSeconds() const
     const float walking = std::max(1.55f, 1.92f * std::sqrt(pace));
     const float turning = std::min(1.9f + std::abs(_yawRate) / 160, 3.4f);
     const float stepsPerSecond = std::max(walking, Lerp(turning, 0.0f, pace));
-    return 2 / stepsPerSecond;
+    const float usual = 2 / stepsPerSecond;
+
+    // A body that speeds up would leave the planted foot far behind, so its first steps are quick and short.
+    constexpr float kLongestTrail = 0.5f; // Leg lengths.
+    const Side next = _cycle < 0.5f ? Side::Right : Side::Left;
+    const float trail = glm::dot(_position - _feet[next].now.ground, Normalized(_velocity));
+    const float travel = glm::length(_velocity) * glm::fract(TakeOffOf(next) - _cycle) + 0.001f;
+    return std::clamp((kLongestTrail * _legLength - trail) / travel, 0.62f * usual, usual);
 }
 
 } // namespace Engine

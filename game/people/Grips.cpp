@@ -26,7 +26,9 @@ std::vector<Triangle> TrianglesOf(const Model& model)
             for (const Surface& surface : node.mesh->surfaces)
                 for (std::size_t i = 0; i + 2 < surface.indices.size(); i += 3)
                 {
-                    const auto corner = [&](std::size_t k) { return place.Apply(surface.positions[surface.indices[i + k]]); };
+                    const auto corner = [&](std::size_t k) {
+                        return place.Apply(surface.positions[surface.indices[i + k]]);
+                    };
                     triangles.push_back({corner(0), corner(1), corner(2)});
                 }
     return triangles;
@@ -62,7 +64,7 @@ Grip GripFor(const Model& model)
     constexpr float kFitsTheFingersMetres = 0.11f;
     constexpr float kSmallMetres = 0.36f;
     constexpr float kHangsClearMetres = 0.6f;
-    constexpr float kHighestGripMetres = 0.9f;
+    constexpr float kHighestGripMetres = 0.82f;
 
     const std::vector<Triangle> triangles = TrianglesOf(model);
     if (triangles.empty())
@@ -85,7 +87,8 @@ Grip GripFor(const Model& model)
     if (size.y > kHangsClearMetres)
     {
         grip.pose = "HoldTall";
-        fromCentre = {std::min(size.x / 2, 0.03f), std::min(size.y * 0.9f, kHighestGripMetres) - size.y / 2, size.y > 1.2f ? fromCentre.z : 0};
+        fromCentre = {std::min(size.x / 2, 0.03f), std::min(size.y * 0.9f, kHighestGripMetres) - size.y / 2,
+                      size.y > 1.2f ? fromCentre.z : 0};
     }
     else if (std::max(size.y, size.z) > kSmallMetres)
     {

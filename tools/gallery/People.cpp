@@ -136,7 +136,8 @@ void ShowCast(Studio& studio)
         Sitting sitting(studio, 280, 640);
         ShowEveryone(sitting, "cast", 2, 2.2f, 0, 7);
         ShowEveryone(sitting, "cast-behind", 2, 2.2f, 130, 7);
-        ShowEveryone(sitting, "cast-at-4m", 2, 4, 20, 7);
+        ShowEveryone(sitting, "cast-at-4m", 2.1f, 4, 20, 7);
+        ShowEveryone(sitting, "cast-at-12m", 2.1f, 12, -20, 7);
     }
     Sitting sitting(studio, 1920, 720);
     for (std::size_t i = 0; i < kCast.size(); ++i)
@@ -201,7 +202,7 @@ void ShowGestures(Studio& studio)
         const char* parameter;
         const char* person;
         float first, apart;
-    } gestures[] = {{"DoHeadshake", "Danielle", 0.2f, 0.14f}, {"DoNod", "Kim", 0.14f, 0.13f},
+    } gestures[] = {{"DoHeadshake", "Danielle", 0.22f, 0.15f}, {"DoNod", "Kim", 0.14f, 0.13f},
                     {"DoStartled", "Amber", 0.1f, 0.25f},     {"DoConfused", "Johnny", 0.3f, 0.3f},
                     {"DoDismissal", "Hind", 0.22f, 0.24f},    {"DoCough", "Hendrik", 0.4f, 0.2f},
                     {"DoUpset", "Kenny", 0.2f, 0.25f},        {"DoComplaint", "Marcel", 0.3f, 0.25f},
@@ -320,7 +321,8 @@ void ShowSpeaking(Studio& studio)
 
 void ShowPeople(Studio& studio)
 {
-    for (const auto show : {ShowCast, ShowFaces, ShowEmotions, ShowEyeContact, ShowGestures, ShowWalking, ShowHandling, ShowSpeaking})
+    for (const auto show :
+         {ShowCast, ShowFaces, ShowEmotions, ShowEyeContact, ShowGestures, ShowWalking, ShowHandling, ShowSpeaking})
         show(studio);
 }
 

@@ -47,6 +47,16 @@ public:
         return Normalized(point - Vec3(0, level ? point.y : std::min(point.y, _neck.y - 0.12f), _neck.z));
     }
 
+    /// Smoothed, so that a strap lies flat without following every crease.
+    [[nodiscard]] Vec3 NormalAt(Vec3 point) const
+    {
+        Vec3 normal = Outward(point, false) * 0.3f;
+        for (const Vertex& vertex : _piece.vertices)
+            if (glm::dot(vertex.normal, Outward(point, false)) > 0)
+                normal += vertex.normal * Ramp(0.06f, 0, glm::distance(vertex.position, point));
+        return Normalized(normal);
+    }
+
     /// Smoothed over a hand's breadth, so that a strap bends gently.
     [[nodiscard]] BoneWeights BonesAt(Vec3 point) const
     {
@@ -114,7 +124,8 @@ Kit::Part MakeBand(const Torso& torso, const Kit::Note& note)
     {
         const Vec3 before = path[closed || i > 0 ? (i + count - 1) % count : i];
         const Vec3 along = path[closed || i + 1 < count ? (i + 1) % count : i] - before;
-        const Engine::Quat frame = Engine::Facing(along, torso.Outward(path[i], level));
+        const Engine::Quat frame =
+            Engine::Facing(along, level ? torso.Outward(path[i], true) : torso.NormalAt(path[i]));
         const float pinch = closed || (i > 0 && i + 1 < count) ? 1 : 0.05f;
         std::vector<Kit::Corner>& ring = rings.emplace_back();
         for (int side = 0; side < sides; ++side)

@@ -68,7 +68,7 @@ Vec3 ColourOfCloth(const Cloth& cloth, const Texel& texel, Vec3 original)
     case Weave::Original:
         return cloth.colour *
                std::pow((Brightness(original) + 0.01f) / (cloth.sourceBrightness + 0.01f), cloth.contrast);
-    
+
     case Weave::Check: return Lerp(cloth.colour, cloth.accent, (Band(flat.x, 0.45f) + Band(flat.y, 0.45f)) / 2);
     case Weave::Knit:
     {
@@ -76,7 +76,8 @@ Vec3 ColourOfCloth(const Cloth& cloth, const Texel& texel, Vec3 original)
         const float ribs = 1 + 0.06f * std::sin(texel.position.x * 620) + 0.05f * Noise(texel.position * 220.0f);
         const Vec2 stitch = glm::abs(glm::fract(Vec2(texel.position.x / cloth.size, height)) - 0.5f);
         const float diamond = Band(stitch.x + stitch.y + 0.14f, 0.2f) + Ramp(0.12f, 0.07f, stitch.x + stitch.y);
-        const float yoke = Ramp(1.52f, 1.48f, std::abs(height - cloth.yokeRow)) * Ramp(3.05f, 2.95f, std::abs(texel.position.x / cloth.size));
+        const float yoke = Ramp(1.52f, 1.48f, std::abs(height - cloth.yokeRow)) *
+                           Ramp(3.05f, 2.95f, std::abs(texel.position.x / cloth.size));
         return Lerp(cloth.colour, cloth.accent, diamond * yoke) * ribs;
     }
     case Weave::Flowers:
@@ -106,12 +107,14 @@ void Tauten(Piece& outfit, float fromHeight, float toHeight)
             for (const std::uint32_t corner : triangle)
                 for (const std::uint32_t other : triangle)
                     if (other != corner)
-                        around.try_emplace(outfit.vertices[corner].source, 0).first->second += Vec4(outfit.vertices[other].position, 1);
+                        around.try_emplace(outfit.vertices[corner].source, 0).first->second +=
+                            Vec4(outfit.vertices[other].position, 1);
         for (Vertex& vertex : outfit.vertices)
         {
             const Vec4 sum = around.at(vertex.source);
             const float hollow = glm::dot(Vec3(sum) / sum.w - vertex.position, vertex.normal);
-            const float share = Ramp(fromHeight, fromHeight + 0.06f, vertex.position.y) * Ramp(toHeight, toHeight - 0.04f, vertex.position.y) *
+            const float share = Ramp(fromHeight, fromHeight + 0.06f, vertex.position.y) *
+                                Ramp(toHeight, toHeight - 0.04f, vertex.position.y) *
                                 Ramp(0.2f, 0.6f, vertex.normal.z) * Ramp(0.17f, 0.13f, std::abs(vertex.position.x));
             vertex.position += vertex.normal * (share * hollow * (hollow > 0 ? 0.9f : 0.2f));
         }
@@ -123,7 +126,8 @@ void Tauten(Piece& outfit, float fromHeight, float toHeight)
 float Rumples(Vec3 point)
 {
     const float slant = point.y + 0.5f * std::abs(point.x) + 0.03f * Noise(point * 11.0f);
-    return Noise({point.x * 9, slant * 42, point.z * 9}) * Ramp(-0.4f, 0.6f, Noise(point * 7.0f)) + 0.3f * Noise(point * 45.0f);
+    return Noise({point.x * 9, slant * 42, point.z * 9}) * Ramp(-0.4f, 0.6f, Noise(point * 7.0f)) +
+           0.3f * Noise(point * 45.0f);
 }
 
 float ClothShade(float openness)
@@ -173,13 +177,15 @@ void TuckUnder(const Piece& outfit, Piece& below)
     const Kit::Tracer tracer({&cloth});
     for (Vertex& vertex : below.vertices)
     {
-        const auto hit = tracer.Trace(vertex.position - vertex.normal * kThroughMetres, vertex.normal, kThroughMetres + 2 * kClearMetres);
+        const auto hit = tracer.Trace(vertex.position - vertex.normal * kThroughMetres, vertex.normal,
+                                      kThroughMetres + 2 * kClearMetres);
         if (!hit || vertex.bones[Bone::Head] > 0.5f || vertex.position.y < 0.09f)
             continue;
         vertex.position -= vertex.normal * std::max(kThroughMetres + kClearMetres - hit->distance, 0.0f);
         const Piece::Triangle& above = outfit.triangles[hit->triangle - cloth.mesh.data()];
         for (std::size_t bone = 0; bone < vertex.bones.size(); ++bone)
-            vertex.bones.at(bone) = glm::dot(hit->weights, {outfit.vertices[above[0]].bones.at(bone), outfit.vertices[above[1]].bones.at(bone),
+            vertex.bones.at(bone) = glm::dot(hit->weights, {outfit.vertices[above[0]].bones.at(bone),
+                                                            outfit.vertices[above[1]].bones.at(bone),
                                                             outfit.vertices[above[2]].bones.at(bone)});
     }
 }

@@ -61,9 +61,16 @@ const Expression kExpressions[] = {
     {FaceShape::Squint, {{"eye-?-slit", 1}, {"eye-?-opened-up", 0.7f}}},
     {FaceShape::BrowsDown, {{"eyebrows-?-down", 1.4f}, {"eyebrows-?-inner-up", -0.4f}}},
     {FaceShape::BrowsInnerUp, {{"eyebrows-?-inner-up", 1.05f}, {"eyebrows-?-extern-up", -0.4f}}},
-    {FaceShape::BrowsOuterUp, {{"eyebrows-?-up", 0.9f}, {"eyebrows-?-inner-up", 0.2f}, {"eyebrows/eyebrows-trans-vert-more", 0.3f}}},
+    {FaceShape::BrowsOuterUp,
+     {{"eyebrows-?-up", 0.9f}, {"eyebrows-?-inner-up", 0.2f}, {"eyebrows/eyebrows-trans-vert-more", 0.3f}}},
     {FaceShape::BrowCocked, {{"eyebrows-left-up", 1.2f}, {"eyebrows-right-down", 0.9f}, {"eye-right-slit", 0.4f}}},
-    {FaceShape::Smile, {{"mouth-corner-puller", 0.72f}, {"mouth-retraction", 0.3f}, {"mouth/mouth-scale-horiz-incr", 0.25f}, {"cheek/?-cheek-trans-vert-up", 0.5f}, {"cheek/?-cheek-inner-inflate", 0.5f}, {"mouth/mouth-laugh-lines-in", 0.6f}}},
+    {FaceShape::Smile,
+     {{"mouth-corner-puller", 0.72f},
+      {"mouth-retraction", 0.3f},
+      {"mouth/mouth-scale-horiz-incr", 0.25f},
+      {"cheek/?-cheek-trans-vert-up", 0.5f},
+      {"cheek/?-cheek-inner-inflate", 0.5f},
+      {"mouth/mouth-laugh-lines-in", 0.6f}}},
     {FaceShape::Frown, {{"mouth-depression", 1}}},
     {FaceShape::JawOpen, {}, 15},
     {FaceShape::Pucker, {{"mouth-pursing", 1}}},
@@ -76,8 +83,14 @@ const Expression kExpressions[] = {
 };
 
 /// Applied to everybody. The package's faces frown a little at rest, with parted lips, and its necks are long.
-const Shares kAtEase{{"eyebrows-?-inner-up", 0.3f}, {"eyebrows-?-extern-up", -0.25f}, {"mouth-compression", 0.08f}, {"mouth-open", -0.06f}, {"measure/measure-neckheight-decrease", 0.3f}, {"breast/nipple-size-min", 1},
-                     {"breast/nipple-point-in", 1}, {"breast/breast-point-min", 1}};
+const Shares kAtEase{{"eyebrows-?-inner-up", 0.3f},
+                     {"eyebrows-?-extern-up", -0.25f},
+                     {"mouth-compression", 0.08f},
+                     {"mouth-open", -0.06f},
+                     {"measure/measure-neckheight-decrease", 0.3f},
+                     {"breast/nipple-size-min", 1},
+                     {"breast/nipple-point-in", 1},
+                     {"breast/breast-point-min", 1}};
 
 /// Splits a number from 0 to 1 over the targets "min", "average" and "max" of a trait.
 Shares ThreeWays(const std::string& trait, float value)

@@ -168,7 +168,8 @@ Piece MakeTeethAndTongue(const Figure& figure)
             vertex.position -= isLower ? Vec3(0, 0.004f, 0.003f) : Vec3(0, 0.004f, 0.0005f);
             for (std::size_t shape = 0; shape < vertex.morphs.size(); ++shape)
                 vertex.morphs[shape] *= shape == kJaw ? 1.15f : 0;
-            const float light = Lerp(0.03f, isLower ? 0.45f : 0.9f, Ramp(lips - 0.04f, lips - 0.012f, vertex.position.z));
+            const float light =
+                Lerp(0.03f, isLower ? 0.45f : 0.9f, Ramp(lips - 0.04f, lips - 0.012f, vertex.position.z));
             vertex.colour = Vec4(Linear(isTooth ? Vec3(0.92f, 0.89f, 0.83f) : Vec3(0.6f, 0.3f, 0.3f)) * light, 1);
             BindTo(Bone::Head, vertex);
         }
@@ -216,12 +217,18 @@ Piece FitHair(const Figure& figure, const Description& description)
         const Vec4 strand = Sample(original, texel.sourceUv);
         const float strands = 1 + curl * Noise({texel.sourceUv * 170.0f, 0});
         const float relief = Lerp(1.0f, std::pow((Brightness(strand) + 0.02f) / (mean + 0.02f), contrast), strand.a);
-        return Vec4(Lerp(ColourOf(line), tips, Ramp(1, 1.6f, relief)) * Lerp(relief, std::sqrt(relief), Ramp(1, 1.5f, relief)) * strands * 1.2f, strand.a);
+        return Vec4(Lerp(ColourOf(line), tips, Ramp(1, 1.6f, relief)) *
+                        Lerp(relief, std::sqrt(relief), Ramp(1, 1.5f, relief)) * strands * 1.2f,
+                    strand.a);
     }));
     // As a half-metal it shines in its own colour, where a white shine would turn dark hair grey.
-    hair.material = Textured(
-        {.name = "Hair", .roughness = 0.85f, .metalness = 0.6f, .alphaMode = AlphaMode::Cutout, .alphaCutoff = 0.62f, .doubleSided = true},
-        *hair.cutOut);
+    hair.material = Textured({.name = "Hair",
+                              .roughness = 0.85f,
+                              .metalness = 0.6f,
+                              .alphaMode = AlphaMode::Cutout,
+                              .alphaCutoff = 0.62f,
+                              .doubleSided = true},
+                             *hair.cutOut);
     return hair;
 }
 
@@ -237,7 +244,7 @@ Piece WispsOf(const Piece& hair)
 void ShadeHair(Piece& hair)
 {
     for (Vertex& vertex : hair.vertices)
-        {
+    {
         // Hair shines in a ring around the crown, whichever way one looks at it.
         const float sheen = Ramp(0.3f, 0, std::abs(vertex.normal.y - 0.5f));
         vertex.colour = Vec4(Vec3(Lerp(0.5f, 1.0f, vertex.openness) * Lerp(0.55f, 1.0f, sheen)), 1);

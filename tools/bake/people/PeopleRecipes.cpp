@@ -43,11 +43,13 @@ std::vector<CastMember> ListCast()
 void AddPeopleRecipes(Recipes& recipes)
 {
     for (const CastMember& person : ListCast())
-        recipes.push_back(
-            {.name = person.recipe,
-             .sources = {Description::FileOf(person.name), Description::kBrandFile, Description::kWardrobeFolder, People::kPackage,
-                         "tools/bake/people", "tools/bake/kit", "engine/animation/Skeleton.h", "engine/animation/Controls.h"},
-             .run = [=](IJob& job) { job.PutModel(person.bundle, person.name + "_Prefab", People::MakePerson(person.name)); }});
+        recipes.push_back({.name = person.recipe,
+                           .sources = {Description::FileOf(person.name), Description::kBrandFile,
+                                       Description::kWardrobeFolder, People::kPackage, "tools/bake/people",
+                                       "tools/bake/kit", "engine/animation/Skeleton.h", "engine/animation/Controls.h"},
+                           .run = [=](IJob& job) {
+                               job.PutModel(person.bundle, person.name + "_Prefab", People::MakePerson(person.name));
+                           }});
     recipes.push_back({.name = "people/items",
                        .sources = {kItemsFile, "tools/bake/people/PeopleRecipes.cpp", "tools/bake/kit"},
                        .run = BakeItems});

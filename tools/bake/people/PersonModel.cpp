@@ -62,6 +62,12 @@ Pieces MakePieces(const std::string& name, const Description& description, const
         }
     MeasureOpenness(shaded, blockers);
 
+    // Skin that no light reaches lies deep under the clothes, and could only poke through them.
+    made.skin = made.skin.Where(
+        [](const Vertex& v) {
+            return v.openness > 0.02f || v.bones[Bone::Head] > 0.3f || std::abs(v.position.x) > 0.3f;
+        },
+        true);
     PaintSkin(made.skin, made.hair, figure, description);
     ShadeHair(made.hair);
     PaintOutfit(outfit, figure, description);
@@ -101,7 +107,10 @@ Engine::Mesh MeshAt(std::size_t levelIndex, const Pieces& pieces)
     add(pieces.eyes.Simplified(level.face / 2, false));
     add(pieces.outfit.Simplified(level.body, !far));
     add(pieces.shoes.Simplified(level.body * 2, false));
-    const Piece hair = pieces.hair.Simplified(level.hair, false);
+    // Coarser hair cuts corners, and would sink into the scalp.
+    Piece hair = pieces.hair.Simplified(level.hair, false);
+    for (Vertex& vertex : hair.vertices)
+        vertex.position += vertex.normal * (level.hair * 0.6f);
     add(hair);
     for (const Piece& accessory : pieces.accessories)
         add(near ? accessory : accessory.Simplified(level.face, false));

@@ -28,7 +28,8 @@ public:
         if (near == 0)
             return 0;
         const Vec4 colour = Sample(_reference, texel.sourceUv);
-        const float middle = Ramp(0.05f, 0.25f, Blob(texel.position, _mouth - Vec3(0, 0.003f, 0), {0.024f, 0.011f, 0.06f}));
+        const float middle =
+            Ramp(0.05f, 0.25f, Blob(texel.position, _mouth - Vec3(0, 0.003f, 0), {0.024f, 0.011f, 0.06f}));
         return std::max(middle, Ramp(0, 0.15f, near) * Ramp(0.71f, 0.665f, colour.g / colour.r));
     }
 
@@ -49,7 +50,8 @@ public:
         const float behind = _mouth.z - texel.position.z;
         const float bottom = -0.074f + 0.9f * std::max(behind - 0.062f, 0.0f);
         const float cleft = Blob(texel.position, _mouth + Vec3(0.017f, -0.015f, 0), {0.014f, 0.01f, 0.03f});
-        return Ramp(top + 0.004f, top - 0.007f - 0.5f * std::max(top - 0.012f, 0.0f), at.y) * Ramp(bottom - 0.008f, bottom + 0.008f, at.y) *
+        return Ramp(top + 0.004f, top - 0.007f - 0.5f * std::max(top - 0.012f, 0.0f), at.y) *
+               Ramp(bottom - 0.008f, bottom + 0.008f, at.y) *
                Ramp(_head.z + 0.012f, _head.z + 0.026f, texel.position.z) * (1 - Lips(texel)) * (1 - 0.6f * cleft) *
                Ramp(0.1f, 0.3f, texel.openness);
     }
@@ -89,7 +91,8 @@ void PaintSkin(Piece& skin, const Piece& hair, const Figure& figure, const Descr
 
     const Engine::Pixels source = LoadPicture(SkinPicture(look[0].Text()));
     const Piece front = skin.Where([&](const Vertex& vertex) {
-        return vertex.position.z > head.z + 0.03f && std::abs(vertex.position.y - eye.y + 0.04f) < 0.09f && vertex.openness > 0.8f;
+        return vertex.position.z > head.z + 0.03f && std::abs(vertex.position.y - eye.y + 0.04f) < 0.09f &&
+               vertex.openness > 0.8f;
     });
     const Vec3 tint = ColourOf(line) / MeanColour(source, front);
     const Vec3 hairColour = ColourOf(description.Line("hair"));
@@ -116,8 +119,8 @@ void PaintSkin(Piece& skin, const Piece& hair, const Figure& figure, const Descr
         colour *= 1 + 0.022f * Noise(at * 750.0f) + Vec3(0.008f, 0.02f, 0.02f) * Noise(at * 110.0f);
         colour *= Lerp(Vec3(1), Vec3(1.02f, 0.86f, 0.87f), blush * face.Cheeks(at));
         colour *= Lerp(Vec3(1), Vec3(0.62f, 0.55f, 0.57f), makeUp * face.Lids(at));
-        colour *=
-            Lerp(Vec3(1), Vec3(0.8f, 0.68f, 0.58f), freckles * face.Cheeks(at) * 0.6f * Ramp(0.25f, 0.7f, Noise(at * 480.0f)));
+        colour *= Lerp(Vec3(1), Vec3(0.8f, 0.68f, 0.58f),
+                       freckles * face.Cheeks(at) * 0.6f * Ramp(0.25f, 0.7f, Noise(at * 480.0f)));
         colour = Lerp(colour, lips * Lerp(1.0f, Brightness(colour) / Brightness(ColourOf(line)), 0.5f),
                       lipCover * face.Lips(texel));
         for (const Kit::Note* beard : beards)
@@ -164,8 +167,9 @@ Piece GrowBeard(const Piece& skin, const Figure& figure, const Description& desc
         const float height = static_cast<float>(layer) / kLayers;
         for (Vertex& vertex : shell.vertices)
         {
-            const float fullness =
-                density(vertex) * Lerp(0.25f, 1.0f, Ramp(0.012f, 0.05f, glm::distance(vertex.position, mouth))) * Lerp(1.0f, 0.2f, Ramp(-0.04f, 0.01f, vertex.position.y - mouth.y));
+            const float fullness = density(vertex) *
+                                   Lerp(0.25f, 1.0f, Ramp(0.012f, 0.05f, glm::distance(vertex.position, mouth))) *
+                                   Lerp(1.0f, 0.2f, Ramp(-0.04f, 0.01f, vertex.position.y - mouth.y));
             vertex.position +=
                 vertex.normal * 0.001f + (vertex.normal - Engine::kUp * 0.5f) * (length * height * fullness);
             vertex.colour = Vec4(Vec3(Lerp(0.55f, 1.0f, height) * vertex.openness), Lerp(1.0f, 0.65f, height));
