@@ -18,9 +18,9 @@ namespace
 void WindowFrameWithPeople(benchmark::State& state)
 try
 {
-    const std::pair<std::string, Vec3> guests[] = {{"Bastiaan", {0, 0, 1}},    {"Sami", {-1.6f, 0, 3}},
+    const std::pair<std::string, Vec3> guests[] = {{"Bastiaan", {0, 0, 1}},     {"Sami", {-1.6f, 0, 3}},
                                                    {"Tamara", {1.8f, 0, 3.5f}}, {"Hendrik", {-1.7f, 0, 5}},
-                                                   {"Hind", {2, 0, 6}},        {"Jeffrey", {-5, 0, 7}}};
+                                                   {"Hind", {2, 0, 6}},         {"Jeffrey", {-5, 0, 7}}};
     World world;
     world.Create("Eye", {kUp * 1.65f}).Add<Camera>();
     std::vector<Animator*> people;
@@ -46,7 +46,13 @@ catch (const Base::Error& failure)
 {
     state.SkipWithError(failure.what());
 }
-BENCHMARK(WindowFrameWithPeople)->Arg(0)->Arg(1)->Arg(6)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowFrameWithPeople)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(6)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// Six people who walk in circles, unseen. Budget: 100 microseconds.
 void AnimatingSixPeople(benchmark::State& state)

@@ -202,10 +202,14 @@ void ShowGestures(Studio& studio)
         const char* parameter;
         const char* person;
         float first, apart;
-    } gestures[] = {{"DoHeadshake", "Danielle", 0.22f, 0.15f}, {"DoNod", "Kim", 0.14f, 0.13f},
-                    {"DoStartled", "Amber", 0.1f, 0.25f},     {"DoConfused", "Johnny", 0.3f, 0.3f},
-                    {"DoDismissal", "Hind", 0.22f, 0.24f},    {"DoCough", "Hendrik", 0.4f, 0.2f},
-                    {"DoUpset", "Kenny", 0.2f, 0.25f},        {"DoComplaint", "Marcel", 0.3f, 0.25f},
+    } gestures[] = {{"DoHeadshake", "Danielle", 0.22f, 0.15f},
+                    {"DoNod", "Kim", 0.14f, 0.13f},
+                    {"DoStartled", "Amber", 0.1f, 0.25f},
+                    {"DoConfused", "Johnny", 0.3f, 0.3f},
+                    {"DoDismissal", "Hind", 0.22f, 0.24f},
+                    {"DoCough", "Hendrik", 0.4f, 0.2f},
+                    {"DoUpset", "Kenny", 0.2f, 0.25f},
+                    {"DoComplaint", "Marcel", 0.3f, 0.25f},
                     {"IsBrowsing", "Sami", 2.5f, 2}};
     Sitting sitting(studio, 280, 330);
     for (const auto& gesture : gestures)
