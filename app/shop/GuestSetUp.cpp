@@ -16,6 +16,7 @@
 #include "game/people/Person.h"
 #include "game/player/objects/UsableObjects.h"
 #include "stage/BundleNames.h"
+#include "stage/Sounds.h"
 
 namespace App
 {
@@ -137,6 +138,7 @@ void AddGuestSide(Entity& shop)
                                                       .queue = Numbered(shop, "Queue"),
                                                       .exits = Numbered(shop, "Exit")});
     Entity& checkout = shop.Child("Checkout");
+    StageFramework::AddSound(checkout, StageFramework::Sound::Till);
     checkout.Add<Guest::CheckoutManager>(CarriedThing<Guest::PickupObject>(BundleNames::Store, "CarrierBag"),
                                          checkout.Child("Bag"));
     shop.Add<StoreManager>(Numbered(shop, "Spawn"), shop.Child("GuestLoadPoint"));

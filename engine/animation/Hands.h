@@ -52,6 +52,8 @@ public:
 
     [[nodiscard]] Holdable* Held(Side side) const;
     [[nodiscard]] bool IsReaching(Side side) const { return _hands[side].reaching; }
+    /// Reaching, or not yet back from a reach.
+    [[nodiscard]] bool IsOutstretched(Side side) const { return _hands[side].reaching || _hands[side].extension > 0; }
     /// In the world.
     [[nodiscard]] Vec3 PalmPosition(Side side) const;
 

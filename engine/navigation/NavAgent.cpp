@@ -22,6 +22,7 @@ constexpr float kSwerveRoomMetres = 0.2f;
 /// The gap that an agent leaves to someone who stands on its destination.
 constexpr float kWaitingGapMetres = 0.5f;
 constexpr float kOccupiedSlackMetres = 0.1f;
+constexpr float kPoliteSeconds = 1.5f;
 /// An agent that has waited this long behind someone tries its luck for a while, in case the walls misled it.
 constexpr float kWaitSeconds = 15;
 constexpr float kPatienceSeconds = 4;
@@ -165,7 +166,8 @@ void NavAgent::Steer()
         .speed = speed,
         .direction = OnGround(Normalized(toCorner)),
         .lookAhead = std::min(mustBeFree, glm::clamp(glm::length(toCorner), kMinLookAheadMetres, kMaxLookAheadMetres)),
-        .lastSwerve = _swerve};
+        .lastSwerve = _swerve,
+        .isPolite = mustBeFree > kMinLookAheadMetres && _secondsWithoutProgress < kPoliteSeconds};
 
     const auto& navigation = GetWorld().Get<Navigation>();
     const bool isImpatient = std::fmod(_secondsWithoutProgress, kWaitSeconds + kPatienceSeconds) > kWaitSeconds;

@@ -46,6 +46,8 @@ public:
     [[nodiscard]] Vec3 DesiredVelocity() const { return _desiredVelocity; }
     /// The desired velocity leaves the path to get round something.
     [[nodiscard]] bool IsSwerving() const { return _swerve != 0; }
+    /// How long it has been walking without getting any nearer to its destination.
+    [[nodiscard]] float SecondsWithoutProgress() const { return _secondsWithoutProgress; }
     [[nodiscard]] Vec3 Velocity() const { return _velocity; }
     /// Replaces the agent's own acceleration in this frame.
     void SetVelocity(Vec3 velocity);

@@ -12,10 +12,10 @@ constexpr float kStepDegrees = 4;
 constexpr int kMaxSteps = 33;
 /// How much smaller the swerve on the other side must be before a walker changes sides.
 constexpr int kSideLoyaltySteps = 15;
-/// The gaps that a walker tries to leave, in metres: a polite one first, then what a narrow aisle allows.
-constexpr float kGaps[] = {0.25f, 0.02f};
-/// A polite gap is not worth a sharper turn than this.
-constexpr int kMaxPoliteSteps = 20;
+/// A walker leaves a polite gap to others when a gentle swerve gives it, and otherwise squeezes past.
+constexpr float kPoliteGapMetres = 0.25f;
+constexpr int kMaxPoliteSteps = 11;
+constexpr float kTightGapMetres = 0.02f;
 
 float Cross(Vec2 a, Vec2 b)
 {
@@ -61,8 +61,7 @@ std::optional<float> ChooseSwerve(const SteeringRequest& request, std::span<cons
 {
     const float side = request.lastSwerve < 0 ? -1 : 1;
     const int loyalty = request.lastSwerve == 0 ? 1 : kSideLoyaltySteps;
-    for (const float gap : kGaps)
-    {
+    const auto search = [&](float gap, int limit, bool mayChangeSides) -> std::optional<float> {
         const auto isFree = [&](float swerve) {
             if ((swerve < 0 && !request.mayGoLeft) || (swerve > 0 && !request.mayGoRight))
                 return false;
@@ -70,18 +69,20 @@ std::optional<float> ChooseSwerve(const SteeringRequest& request, std::span<cons
             const auto passes = [&](const Footprint& other) { return Passes(request, direction, other, gap); };
             return std::ranges::all_of(footprints, passes) && (swerve == 0 || isWalkable(direction));
         };
-        const int limit = gap == kGaps[0] ? kMaxPoliteSteps : kMaxSteps;
         for (int step = 0; step <= limit + loyalty; ++step)
         {
             const float sameSide = side * kStepDegrees * static_cast<float>(step);
             const float otherSide = -side * kStepDegrees * static_cast<float>(step - loyalty);
             if (step <= limit && isFree(sameSide))
                 return sameSide;
-            if (step > loyalty && isFree(otherSide))
+            if (mayChangeSides && step > loyalty && isFree(otherSide))
                 return otherSide;
         }
-    }
-    return std::nullopt;
+        return std::nullopt;
+    };
+    const auto polite =
+        request.isPolite ? search(kPoliteGapMetres, kMaxPoliteSteps, request.lastSwerve == 0) : std::nullopt;
+    return polite ? polite : search(kTightGapMetres, kMaxSteps, true);
 }
 
 } // namespace Engine

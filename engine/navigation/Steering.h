@@ -31,6 +31,8 @@ struct SteeringRequest
     float lookAhead = 0;
     /// The previous answer. A walker that has begun to pass on one side keeps to that side.
     float lastSwerve = 0;
+    /// It goes a little out of its way to give others room.
+    bool isPolite = true;
     bool mayGoLeft = true;
     bool mayGoRight = true;
 };

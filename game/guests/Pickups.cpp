@@ -1,6 +1,7 @@
 #include "game/guests/Pickups.h"
 
 #include "backend/TrainerBackend.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/guests/Npc.h"
 #include "game/guests/Services.h"
@@ -70,6 +71,13 @@ void PickupObject::Drop()
     _object->Release();
     GetEntity().SetParent(nullptr);
     GetEntity().SetActive(false);
+}
+
+Entity& CheckoutManager::SpawnBag()
+{
+    if (auto* till = GetEntity().Find<Engine::AudioSource>())
+        till->Play();
+    return GetWorld().Spawn("Bag", Bag, CounterTop);
 }
 
 } // namespace Guest

@@ -80,7 +80,8 @@ public:
     /// Where products are put down and bags are handed over.
     Handle<Entity> CounterTop;
 
-    Entity& SpawnBag() { return GetWorld().Spawn("Bag", Bag, CounterTop); }
+    /// Also rings the till, if the entity has an audio source.
+    Entity& SpawnBag();
 };
 
 } // namespace Guest

@@ -15,7 +15,7 @@ using ActionList = Engine::AiActionList<NpcContext>;
 
 constexpr float kUnhelpedSeconds = 120;
 constexpr float kStuckSeconds = 120;
-constexpr float kHeldUpSeconds = 4;
+constexpr float kHeldUpSeconds = 6;
 constexpr float kReplanSeconds = 10;
 constexpr float kStaredAtSeconds = 10;
 constexpr float kNotInterestedSeconds = 6;
@@ -84,8 +84,7 @@ void AddBrowsing(Graph& graph)
         {Phase(PhaseType::Search), IsAtTargetLocation(), IsAllowedToPickupTarget(), Any({NotInterested(), looked})},
         {PickupTarget(), SetPhase(PhaseType::Pay)});
     graph.Add("Browse on", {looked}, Go(TargetType::Wander));
-    graph.Add("Look elsewhere",
-              {Scorers::Target(TargetType::Wander), Not(HasArrived()), NoForwardVelocityTimer(kHeldUpSeconds)},
+    graph.Add("Look elsewhere", {Scorers::Target(TargetType::Wander), Not(HasArrived()), IsHeldUp(kHeldUpSeconds)},
               Go(TargetType::Wander));
 }
 

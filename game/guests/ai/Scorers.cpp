@@ -311,6 +311,11 @@ ScorerPtr IsFacingTarget()
     return When([](NpcContext& c) { return c.Agent.IsAgentFacingTarget(c.Guidance.CurrentTarget); });
 }
 
+ScorerPtr IsHeldUp(float timeSeconds)
+{
+    return When([=](NpcContext& c) { return c.Agent.NavigationAgent().SecondsWithoutProgress() >= timeSeconds; });
+}
+
 ScorerPtr IsTargetPreQueue()
 {
     return When([](NpcContext& c) {

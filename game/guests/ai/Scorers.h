@@ -75,6 +75,8 @@ using ScorerPtr = std::shared_ptr<Engine::Scorer<NpcContext>>;
 [[nodiscard]] ScorerPtr HasPath();
 [[nodiscard]] ScorerPtr IsAgentState(AgentController::AgentState agentState);
 [[nodiscard]] ScorerPtr IsFacingTarget();
+/// Walking has brought the guest no nearer for this long.
+[[nodiscard]] ScorerPtr IsHeldUp(float timeSeconds);
 [[nodiscard]] ScorerPtr IsTargetPreQueue();
 [[nodiscard]] ScorerPtr Moving();
 /// The locomotion is.

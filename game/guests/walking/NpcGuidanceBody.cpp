@@ -138,14 +138,15 @@ void NpcGuidance::PickupItem()
 void NpcGuidance::TakeInHand(Entity& product)
 {
     // Within reach it is taken off the shelf. Otherwise it simply turns up in the hand.
+    auto& holdable = product.Get<Engine::Holdable>();
     const Entity& onShelf = (_currentTargetProduct ? _currentTargetProduct : _finalProduct)->GetEntity();
     if (IsWithinReach(onShelf.Position()))
     {
         product.SetParent(nullptr);
-        product.Place(onShelf.Position(), onShelf.Rotation());
+        product.Place(onShelf.Position() - onShelf.Rotation() * holdable.grip.point, onShelf.Rotation());
     }
     _lastPickedUpObject = product.Get<PickupObject>();
-    _npc.GetEntity().Get<Hands>().PickUp(Side::Right, product.Get<Engine::Holdable>());
+    _npc.GetEntity().Get<Hands>().PickUp(Side::Right, holdable);
     _state.SetRightHandOccupied(true);
     _holdingProduct = product;
 }
@@ -178,7 +179,7 @@ void NpcGuidance::PickUpBag()
 bool NpcGuidance::IsReaching() const
 {
     const auto* hands = _npc.GetEntity().Find<Hands>();
-    return _isLoadingProduct || (hands && hands->IsReaching(Side::Right));
+    return _isLoadingProduct || (hands && hands->IsOutstretched(Side::Right));
 }
 
 bool NpcGuidance::IsWithinReach(Vec3 point) const
