@@ -217,7 +217,7 @@ TEST(Scoring, SideTasksFeedTheCoachButNeverTheResult)
     {
         Session session(
             WithAmber(Motive::Independent, {},
-                      {{.TaskTypeID = static_cast<int>(Products::TaskManager::TaskType::Clean), .Intensity = 3}}));
+                      {{.TaskTypeID = static_cast<int>(Products::TaskManager::TaskType::Clean), .Intensity = 4}}));
         App::EnterLesson(session.game, kLesson);
         const Round round = session.PlayRound(manner);
 
