@@ -4,6 +4,7 @@
 #include "app/startup/SceneStarters.h"
 #include "base/Text.h"
 #include "engine/scene/Scenes.h"
+#include "game/lobby/tv/TVManager.h"
 #include "stage/account/AccountDtosFrontend.h"
 #include "stage/navigation/Navigator.h"
 
@@ -97,6 +98,7 @@ void EnterLesson(Game& game, const std::string& lessonId)
         const auto lesson = FindLesson(course.Items, lessonId);
         if (!lesson)
             continue;
+        game.GetWorld().Get<Area::TVSelection>() = {course, lesson};
         navigator.CurrentCourse = course;
         navigator.CurrentLessonRunner = session->StartLesson(lesson.get());
         navigator.IsTutorialRunning = false;

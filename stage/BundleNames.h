@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 /// The names of the bundles, relative to the bundle source.
 namespace StageFramework::BundleNames
@@ -12,7 +13,6 @@ inline const std::string TouchScene = "scene_bundles/touch";
 inline const std::string StoreScene = "scene_bundles/store";
 inline const std::string BackstageScene = "scene_bundles/backstage";
 inline const std::string TutorialScene = "scene_bundles/tutorial";
-/// A guest's model is in `NpcPrefix` + its name in lower case + `NpcModelSuffix`.
 inline const std::string NpcPrefix = "guests/";
 inline const std::string NpcModelSuffix = "_model";
 inline const std::string DialogAssets = "player_bundles/nonvr";
@@ -24,5 +24,10 @@ inline const std::string PlayerAudio = "player_bundles/player_audio_";
 inline const std::string Store = "store_bundles/store";
 inline const std::string Items = "store_bundles/guest_products";
 inline const std::string Products = "store_bundles/store";
+
+// These take names and locales in any letter case.
+[[nodiscard]] std::string GuestModel(std::string_view guest);
+[[nodiscard]] std::string GuestVoice(std::string_view guest, std::string_view locale);
+[[nodiscard]] std::string PlayerVoice(std::string_view gender, std::string_view locale);
 
 } // namespace StageFramework::BundleNames

@@ -1,5 +1,6 @@
 #include "app/scenes/Scenes.h"
 #include "app/shop/GuestSetUp.h"
+#include "app/shop/ShopDoors.h"
 #include "app/startup/SceneStarters.h"
 #include "engine/place/Place.h"
 #include "game/player/TraineeSetUp.h"
@@ -14,13 +15,13 @@ void SetUpStore(Engine::World& world)
 {
     Engine::Entity& place = Engine::BuildPlace(world, StageFramework::BundleNames::StoreScene, kLevelScene);
     place.Add<MainSceneStarter>();
-    place.Add<SimpleSceneLoader>();
+    auto& wayBack = place.Add<SimpleSceneLoader>();
     const Player::Trainee trainee = Player::AddTrainee(world, place.Child("TraineeStart").Global());
     trainee.rig.Listen(trainee.rig.Initialized, [&rig = trainee.rig] { rig.PlayerInteraction()->OnEnterStore(); });
 
     Engine::Entity& controller = world.Create("Lesson");
     controller.SetTag("GameController");
-    controller.Add<Score::LessonManager>();
+    AddShopDoors(place, controller.Add<Score::LessonManager>(), wayBack);
     AddGuestSide(place);
 }
 

@@ -111,7 +111,7 @@ void DefineGuestTemplates(World& world)
     auto& templates = world.Get<Templates>();
     for (const auto& guest : Zel::Trainer::Backend::TrainerBackend::Database()->Tables().Guests)
     {
-        const std::string bundle = GuestModelBundle(guest.Guest);
+        const std::string bundle = BundleNames::GuestModel(guest.Guest);
         const std::string name = GuestPrefabName(guest.Guest);
         templates.Define(bundle, name, [bundle, name](Entity& root) {
             Guest::AssembleGuest(root, ModelFor(root, bundle, name).get());

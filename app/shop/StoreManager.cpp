@@ -18,12 +18,6 @@ namespace App
 using Engine::Handle;
 using Guest::WaypointManager;
 
-std::string GuestModelBundle(std::string_view guestName)
-{
-    return StageFramework::BundleNames::NpcPrefix + Base::ToLower(guestName) +
-           StageFramework::BundleNames::NpcModelSuffix;
-}
-
 std::string GuestPrefabName(std::string_view guestName)
 {
     return std::string(guestName) + "_Prefab";
@@ -71,8 +65,8 @@ void StoreManager::LoadGuest(const GuestPm& guestPm, const Spot& spawnPoint)
             self->GiveUpOn(guestPm, Engine::LogLevel::Error);
     };
     Guest::Resources(GetWorld())
-        .AddPrefabToScene(GuestModelBundle(guestPm.Guest), GuestPrefabName(guestPm.Guest), *_guestLoadPoint, true,
-                          start);
+        .AddPrefabToScene(StageFramework::BundleNames::GuestModel(guestPm.Guest), GuestPrefabName(guestPm.Guest),
+                          *_guestLoadPoint, true, start);
 }
 
 Base::Routine StoreManager::StartGuest(Spot guest, GuestPm guestPm, Spot spawnPoint)

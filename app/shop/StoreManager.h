@@ -11,7 +11,6 @@ class LessonManager;
 namespace App
 {
 
-[[nodiscard]] std::string GuestModelBundle(std::string_view guestName);
 [[nodiscard]] std::string GuestPrefabName(std::string_view guestName);
 
 /// Brings the running lesson's guests to the shop, each after its own interval. In the tutorial it does nothing.

@@ -138,8 +138,7 @@ Entity& Npc::NpcTransform() const
 std::string Npc::VoiceBundle() const
 {
     const auto& globals = GetWorld().Get<StageFramework::TrainingGlobals>();
-    return StageFramework::BundleNames::NpcPrefix + Base::ToLower(_name) + "_audio_" +
-           Base::ToLower(globals.CurrentLocale.Locale);
+    return StageFramework::BundleNames::GuestVoice(_name, globals.CurrentLocale.Locale);
 }
 
 std::vector<DialogOptionPm> Npc::GetDialogOptions()

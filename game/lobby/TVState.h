@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Area
 {
 
@@ -17,6 +19,7 @@ struct TVState
     };
 
     ScreenState CurrentScreenState = ScreenState::Intro;
+    std::string CurrentCourseName;
     /// The trainee stands at the TV and works it.
     bool IsFocused = false;
 };

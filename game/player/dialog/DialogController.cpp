@@ -86,9 +86,8 @@ void DialogController::Say(const DialogOptionPm& dialogOption, std::function<voi
                                                     dialogOption.DialogAssetId + ")");
 
     const auto& globals = _world.Get<TrainingGlobals>();
-    const std::string bundle = StageFramework::BundleNames::PlayerAudio +
-                               Base::ToLower(globals.CurrentLocale.PlayerGender) + "_" +
-                               Base::ToLower(globals.CurrentLocale.Locale);
+    const std::string bundle =
+        StageFramework::BundleNames::PlayerVoice(globals.CurrentLocale.PlayerGender, globals.CurrentLocale.Locale);
     const std::string asset = Base::ToLower(dialogOption.DialogAssetId);
     Player::PlayerBase& rig = *Handle(_world.Single<Player::PlayerBase>());
 

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
+#include "framework/session/Menu.h"
+#include "game/lobby/TVState.h"
+#include "game/player/objects/InteractObject.h"
+#include "game/player/rig/PlayerSpot.h"
+
+namespace Area
+{
+
+class HeaderPart;
+class MenuPanel;
+class PanelBase;
+struct SlideData;
+
+enum class Panel
+{
+    Intro,
+    Menu,
+    Feedback,
+    Score,
+    ScreenSaver
+};
+
+/// The course and lesson that were chosen on the TV. A service of the world, so they are still chosen after a round.
+struct TVSelection
+{
+    std::optional<Kiv::Framework::MenuCourse> SelectedCourse;
+    std::shared_ptr<const Kiv::Framework::ILessonInfo> SelectedLevel;
+};
+
+/// The staff room's TV: decides which panel it shows, holds the trainee in front of it and starts the chosen lesson.
+class TVManager final : public Engine::Component
+{
+public:
+    struct Parts
+    {
+        /// An empty canvas of the screen "Tv", which the TV fills with its header and panels.
+        Engine::Canvas& screen;
+        ObjectInteraction::BaseObjectSelectable& interactionObject;
+        Player::PlayerSpot& playerSpot;
+        Engine::AudioSource& click;
+        Engine::AudioSource& narration;
+    };
+
+    TVManager(Parts parts, std::vector<SlideData> slides);
+
+    /// Does nothing while nobody is logged in.
+    void ToggleFocus(bool isActive, bool hasSelectedLevel);
+    /// Starts the selected lesson and lets the trainee go.
+    void LooseFocus(bool hasLevelSelected);
+    void ShowPanel(Panel panel);
+    void PanelClosed(Panel panel);
+    /// Refreshes the header, and shows the one panel that the state and the focus call for.
+    void UpdatePanels();
+    void SetCurrentHeader();
+    void PlayTvClick() const { _parts.click.Play(); }
+
+    /// One that comes before the TV has started up takes effect when it has.
+    void OnLoginAccepted();
+    /// Forgets the selection. It needs no TV, since the trainee can also log out in the shop.
+    static void OnLogout(Engine::World& world);
+
+    [[nodiscard]] TVState& State() const;
+    [[nodiscard]] TVSelection& Selection() const;
+
+    /// A lesson has been started, and its bundles are wanted.
+    Base::Event<> LevelRequested;
+
+    void OnStart() override { StartRoutine(StartUp()); }
+
+private:
+    Base::Routine StartUp();
+
+    Parts _parts;
+    PanelBase& _screenSaverPanel;
+    PanelBase& _introPanel;
+    MenuPanel& _menuPanel;
+    PanelBase& _feedbackPanel;
+    PanelBase& _scorePanel;
+    HeaderPart& _headerPart;
+    bool _hasStartedUp = false;
+    bool _isLoginWaiting = false;
+};
+
+} // namespace Area

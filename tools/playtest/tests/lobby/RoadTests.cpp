@@ -1,0 +1,78 @@
+#include "game/player/hud/Highlights.h"
+#include "tools/playtest/tests/lobby/Visit.h"
+
+namespace Playtest
+{
+namespace
+{
+
+using Area::PreloaderDoor;
+using enum Area::DynamicDoor::DOORSTATE;
+
+template <typename Highlight>
+bool PointsAt(Visit& visit)
+{
+    return visit.The<Highlight>().HighlightArrow->IsActive();
+}
+
+class LobbyRoad : public testing::TestWithParam<bool>
+{
+};
+
+TEST_P(LobbyRoad, LeadsFromTheAlleyThroughALessonToItsFeedback)
+{
+    Visit visit({.seed = 7, .forceTouch = GetParam()});
+    visit.Wait(3);
+    EXPECT_TRUE(PointsAt<Player::LoginDoorHighlight>(visit));
+    EXPECT_FALSE(PointsAt<Player::LoginPanelHighlight>(visit));
+
+    visit.GoInside();
+    visit.Wait(2);
+    EXPECT_TRUE(PointsAt<Player::TvHighlight>(visit));
+    EXPECT_EQ(visit.Text("Tv/screenSaver/hint"), "Welcome! Click here for an introduction…");
+    EXPECT_EQ(visit.The<PreloaderDoor>().StateText(), "Select a level on the TV first.");
+
+    visit.StepUpToTv();
+    visit.Click("Tv/intro/stop");
+    visit.Click("Tv/menu/tabs/1/button");
+    visit.Click("Tv/menu/start");
+    visit.Wait(3);
+    EXPECT_EQ(visit.Text("Tv/screenSaver/hint"), "Go to the shop");
+    EXPECT_EQ(visit.Text("LessonNote/lesson"), "Level 2");
+    EXPECT_EQ(visit.The<PreloaderDoor>().StateText(), "Come in!");
+    EXPECT_TRUE(PointsAt<Player::StoreDoorHighlight>(visit));
+    EXPECT_FALSE(PointsAt<Player::TvHighlight>(visit));
+
+    visit.Use("LessonDoor");
+    App::WaitForScene(visit.game, App::kLevelScene);
+    EXPECT_EQ(visit.The<Area::DynamicDoor>().DoorState(), IDLEWAIT);
+    const Round round = visit.PlayRound(Manner::model);
+    ASSERT_TRUE(round.ended);
+    EXPECT_EQ(round.lesson, "module1level2");
+
+    visit.Wait(3);
+    EXPECT_TRUE(PointsAt<Player::OfficeDoorHighlight>(visit));
+    visit.Use("StaffExit");
+    App::WaitForScene(visit.game, App::kLobbyScene);
+    visit.Wait(3);
+    EXPECT_EQ(visit.Text("Tv/screenSaver/hint"), "Click to see scores");
+    EXPECT_TRUE(PointsAt<Player::TvHighlight>(visit));
+
+    visit.StepUpToTv();
+    EXPECT_EQ(visit.Text("Tv/feedback/lesson"), "Level 2");
+    for (const auto& line : round.result.GuestFeedback.value())
+    {
+        EXPECT_EQ(visit.Text("Tv/feedback/speaker"), line.Id);
+        EXPECT_EQ(visit.Text("Tv/feedback/guest/line"), line.Feedback);
+        visit.Click("Tv/feedback/next");
+    }
+    EXPECT_EQ(visit.Text("Tv/feedback/speaker"), "Feedback coach");
+    visit.Click("Tv/feedback/next");
+    EXPECT_EQ(visit.Text("Tv/menu/lesson"), "Level 2");
+    EXPECT_EQ(visit.Text("Tv/menu/start"), round.Passed() ? "Play again" : "Try again");
+}
+
+INSTANTIATE_TEST_SUITE_P(ByMouseAndByTouch, LobbyRoad, testing::Bool());
+
+} // namespace
+} // namespace Playtest
