@@ -91,6 +91,12 @@ void EnterTutorial(Game& game)
 
 void EnterLesson(Game& game, const std::string& lessonId)
 {
+    OpenLessonDoor(game, lessonId);
+    WaitForScene(game, kLevelScene);
+}
+
+void OpenLessonDoor(Game& game, const std::string& lessonId)
+{
     Navigator& navigator = LoggedInNavigator(game);
     const auto session = game.GetWorld().Get<TrainingGlobals>().UserSession();
     for (const MenuCourse& course : session->BuildMenu())
@@ -103,8 +109,7 @@ void EnterLesson(Game& game, const std::string& lessonId)
         navigator.CurrentLessonRunner = session->StartLesson(lesson.get());
         navigator.IsTutorialRunning = false;
         BackstageManager::OnEnterStore(game.GetWorld());
-        navigator.LoadLevel();
-        return WaitForScene(game, kLevelScene);
+        return navigator.LoadLevel();
     }
     throw Base::MissingItemError("No lesson found with id: " + lessonId);
 }

@@ -14,6 +14,8 @@ void EnterLobby(Game& game);
 void EnterTutorial(Game& game);
 /// Starts a lesson such as "module1level1" and goes into the shop, as the TV and the lesson door would.
 void EnterLesson(Game& game, const std::string& lessonId);
+/// The same, but it returns as the screen begins to be covered.
+void OpenLessonDoor(Game& game, const std::string& lessonId);
 
 /// Steps until the scene is loaded and the switch to it is over.
 void WaitForScene(Game& game, const std::string& scene);

@@ -17,6 +17,7 @@ void SetUpLoginLoader(Engine::World& world)
         BundleNames::BackstageGeneral + "_[locale]",
         BundleNames::StoreScene,
         BundleNames::Products,
+        BundleNames::Items,
         BundleNames::PlayerAudio + "[playergender]_[locale]",
     });
 

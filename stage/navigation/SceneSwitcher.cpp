@@ -104,7 +104,9 @@ Base::Routine SceneSwitcher::LoadScenes(const std::vector<SceneData>& sceneData,
         auto mode = Engine::LoadMode::Replace;
         if (!scene.BundleName.empty())
         {
-            co_await bundles.Fetch(scene.BundleName);
+            // The set-up would otherwise decode the scene's model within one frame, and freeze the window.
+            std::shared_ptr<const Engine::Model> model;
+            co_await bundles.Load(scene.BundleName, scene.SceneName, model);
             if (bundles.StateOf(scene.BundleName) != Engine::BundleState::Loaded)
             {
                 GetLog().Error(fmt::format("[SceneSwitcher] Cannot load the scene \"{}\". {}", scene.SceneName,

@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "engine/assets/BakedBundles.h"
 #include "tools/bake/AllRecipes.h"
 #include "tools/bake/core/Baker.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv)
 
     // Recipes paint with Qt, which needs an application object for its fonts, but no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const Base::TemporaryFolder runtimeFolder;
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.Path().c_str());
     const QGuiApplication painter(argc, argv);
     std::setlocale(LC_ALL, "C");
 
