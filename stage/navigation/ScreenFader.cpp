@@ -80,6 +80,9 @@ void ScreenFader::TriggerFadeSequence(bool fadeIn, bool isInstant)
 Base::Routine ScreenFader::Fade(bool fadeIn, bool isInstant, bool raisesEvents)
 {
     const float target = fadeIn ? 1 : 0;
+    // A ping-pong ends by itself. Any other cover stays until something has loaded.
+    if (_fadeImage)
+        _fadeImage->SetState(raisesEvents ? "loading" : "");
     if (raisesEvents)
         (fadeIn ? OnFadeInStart : OnFadeOutStart).Raise();
     if (!isInstant)

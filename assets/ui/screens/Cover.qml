@@ -7,18 +7,14 @@ Rectangle {
     Ui.name: "cover"
     color: Ui.color
 
-    // A cover that stays is hiding a load, and should not look like a hang.
-    Spinner {
+    // The state "loading" keeps a cover that stays from looking like a hang.
+    Column {
         anchors.centerIn: parent
-        width: 44
-        visible: cover.color.a === 1
+        visible: cover.Ui.state === "loading"
+        opacity: Math.pow(cover.color.a, 4)
+        spacing: Theme.margin
 
-        SequentialAnimation on opacity {
-            running: cover.color.a === 1
-
-            PropertyAction { value: 0 }
-            PauseAnimation { duration: 1100 }
-            NumberAnimation { to: 1; duration: 300 }
-        }
+        Mark { size: 72 }
+        Spinner { anchors.horizontalCenter: parent.horizontalCenter }
     }
 }
