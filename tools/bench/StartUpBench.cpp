@@ -13,8 +13,8 @@ namespace
 using Clock = std::chrono::steady_clock;
 using StageFramework::FADESTATE;
 
-/// One with six guests.
-constexpr const char* kLesson = "module4level5";
+/// It has as many guests as any.
+constexpr const char* kLesson = "examlevel3";
 
 /// Plays on the wall clock, as the program does.
 void PlayUntil(View::Window& window, const App::Game& game, const std::function<bool()>& condition)
