@@ -114,7 +114,8 @@ void TrainingInitializer::InitializePlatformAndBackend(RUQPlatform& platform)
         if (console)
             console->Add(entry);
     };
-    platform.InitRuqPlatform(globals.ModusManager, std::make_shared<DovLogger>(nullptr, isDevelopment, toConsole),
+    platform.InitRuqPlatform([modi = globals.ModusManager] { return modi->ActiveModus(); },
+                             std::make_shared<DovLogger>(nullptr, isDevelopment, toConsole),
                              {globals.CourseSettings.UriToLmsGateway.value_or(""), build.AppVersionCheckUri},
                              build.BundleVersion, globals.PlatformDataManager);
     globals.Navigator->CreateBackend();

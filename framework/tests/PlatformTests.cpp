@@ -145,7 +145,7 @@ TEST_F(Online, AResultPlayedOfflineArrivesAtTheNextSync)
     EXPECT_TRUE(device.Session().HasPendingChanges());
     lms.emplace(std::vector<std::string>{"shop"});
     lms->AddAccount({"ann", kPassword});
-    device.platform->gateway = lms->GatewayUri();
+    device.run->Connect(lms->GatewayUri());
     EXPECT_EQ(device.Sync(), NetworkResult::Ok);
     EXPECT_THAT(ShopOnPlatform(), HasSubstr("greet"));
 }
@@ -361,9 +361,9 @@ TEST_F(Online, PreferencesComeBackOrFailOutright)
         lms->Fail("ReadPrefs", fault);
         EXPECT_FALSE(read());
     }
-    device.platform->gateway = "";
+    device.run->Connect("");
     EXPECT_FALSE(read());
-    device.platform->demo = true;
+    device.run->demo = true;
     EXPECT_TRUE(read().value().Properties.empty());
 }
 
@@ -409,10 +409,9 @@ TEST_F(Online, TheUpdateCheckComparesVersionsByTheirNumbers)
                  {"", "1.3", "1.1", {}},          {"1.0", "1.x", "1.1", {}},
                  {"1.0", "1.3", "1.100000", {}},  {"1.0", "1.3", "9999.0.0.0", {}},
                  {"1.0", "1.3.0.0.0", "1.-1", {}}};
-    device.platform->versionUri = lms->VersionUri();
     for (const auto& c : cases)
     {
-        device.platform->version = c.current;
+        device.run->Connect(lms->GatewayUri(), lms->VersionUri(), c.current);
         lms->Fail("version",
                   Fault::Reply(Json::Object({{"Latest", c.latest}, {"SuggestFrom", c.suggestFrom}}).Write()));
         EXPECT_EQ(check(), c.expected) << &c - cases;

@@ -178,7 +178,7 @@ TEST(TestClient, KeepsEachUsersStateBehindOnePassword)
 
     auto result = NetworkResult::Ok;
     Base::RunToEnd(
-        RuqTestClient(*device.platform, {}, "").Get({"ann", ""}, [&](auto network, auto) { result = network; }));
+        RuqTestClient(device.run->platform, {}, "").Get({"ann", ""}, [&](auto network, auto) { result = network; }));
     EXPECT_EQ(result, NetworkResult::AccessDenied);
 }
 

@@ -49,7 +49,7 @@ TEST(StorageCrypt, MakesUpUnsetSecretsOncePerInstallation)
 TEST(Record, IsWrittenInFull)
 {
     const TestDevice device;
-    LocalStorage storage(*device.platform);
+    LocalStorage storage(device.run->platform);
     storage.SetData("ann", CoursesDataLocal{.CourseData = {{.Id = "shop"}}});
     storage.FinishLesson("ann", "shop", "greet", kFailed, {}, {}, {});
     storage.FinishLesson("ann", "shop", "greet", kPassed, {{{.Id = "Address", .Score = 1}}},
@@ -77,7 +77,7 @@ TEST(Record, AnOlderOneIsReadLenientlyAndCleaned)
             {"Id":"greet","Completed":true,"Objectives":[{"Id":"Gone","Score":1},{"Id":"Address","Score":0.50}]},
             {"Id":"advise","Status":{"CompletionStatus":"INCOMPLETE","SuccessStatus":1}}]}]}}]})");
 
-    LocalStorage storage(*device.platform);
+    LocalStorage storage(device.run->platform);
     EXPECT_THAT(storage.GetOrCreateUserData("ann").Courses(), testing::ElementsAre("dev", "extra", "shop"));
     EXPECT_EQ(storage.GetStates("ann", "dev").size(), 1u);
     EXPECT_TRUE(storage.GetStates("ann", "extra").empty());
@@ -99,11 +99,11 @@ TEST(Record, ADamagedOneIsCopiedBeforeItIsReplaced)
     for (const std::string& bytes : cases)
     {
         TestDevice device;
-        device.platform->SetData(bytes);
+        device.run->platform.SetData(bytes);
         device.Restart();
         EXPECT_EQ(device.Login("bob", "test"), LoginResult::Ok);
         device.Restart();
-        EXPECT_EQ(device.platform->preferences.GetString("backup"), Base::ToBase64(bytes));
+        EXPECT_EQ(device.run->preferences.GetString("storage_unreadable"), Base::ToBase64(bytes));
         EXPECT_THAT(device.log->text, testing::AllOf(HasSubstr("W: [LocalStorage]"), Not(HasSubstr("hunter2"))));
     }
 }
@@ -115,7 +115,7 @@ TEST(Record, SurvivesAFailureOfTheCleaner)
     device.Play("greet", 1);
     device.Restart();
     const DataCleaner confused({.Courses = {{"shop"}, {"shop"}}});
-    EXPECT_EQ(LocalStorage(*device.platform, &confused).GetLessonData("ann", "shop", "greet").Status, kPassed);
+    EXPECT_EQ(LocalStorage(device.run->platform, &confused).GetLessonData("ann", "shop", "greet").Status, kPassed);
     EXPECT_THAT(device.log->text, HasSubstr("DataCleaner.Clean 1"));
 }
 
@@ -123,7 +123,7 @@ TEST(Record, ErrorsNameTheUsersButNotTheirPasswords)
 {
     TestDevice device;
     device.SaveText(R"({"Users":[{"Name":"ann","Password":"hunter2"},{"Name":"ann","Password":"hunter2"}]})");
-    const LocalStorage storage(*device.platform);
+    const LocalStorage storage(device.run->platform);
     EXPECT_EQ(MessageOf<Base::InvalidOperationError>([&] { return storage.GetPassword("ann"); }),
               "LocalStorage.GetPassword\nann, ann");
     EXPECT_EQ(MessageOf<Base::InvalidOperationError>([&] { return storage.GetStates("Ann", "shop"); }),
@@ -147,7 +147,7 @@ TEST(Record, AFailedSaveWarnsAndTheNextOneMakesUpForIt)
 TEST(RunModes, ASwitchKeepsWhatWasSavedSinceStartUp)
 {
     TestDevice device;
-    LocalStorage startUpStore(*device.platform);
+    LocalStorage startUpStore(device.run->platform);
     ModusManager modes(kModes, "Production", "1.0", startUpStore, {"dev", "secret"});
     device.NewBackend();
     device.Login("ann", "test");
@@ -169,7 +169,7 @@ TEST(RunModes, GoBackToTheDefaultForANewVersionOrAnUnknownMode)
     {
         TestDevice device;
         device.SaveText(Base::Json::Object({{"ActiveModus", c.stored}, {"LastStartedVersionNumber", "1.0"}}).Write());
-        LocalStorage storage(*device.platform);
+        LocalStorage storage(device.run->platform);
         EXPECT_EQ(ModusManager(kModes, "Production", c.version, storage).ActiveModusName(), c.active);
         EXPECT_EQ(Base::Json::Parse(device.SavedText())["ActiveModus"].AsString(), c.storedAfter);
     }
@@ -178,7 +178,7 @@ TEST(RunModes, GoBackToTheDefaultForANewVersionOrAnUnknownMode)
 TEST(RunModes, SwitchOnlyForTheDeveloper)
 {
     const TestDevice device;
-    LocalStorage storage(*device.platform);
+    LocalStorage storage(device.run->platform);
     ModusManager guarded(kModes, "Production", "1.0", storage, {"dev", "secret"});
     EXPECT_FALSE(guarded.SetActiveModus("dev", "Secret", "Standalone"));
     EXPECT_FALSE(guarded.SetActiveModus(std::nullopt, "secret", "Standalone"));

@@ -1,34 +1,13 @@
 #include "framework/tests/TestDevice.h"
 
-#include "base/Encoding.h"
 #include "framework/clients/RuqHubClient.h"
 #include "framework/clients/RuqTestClient.h"
-#include "framework/randoms/RandomProviders.h"
+#include "stage/platform/RuqPlatformDataManager.h"
 
 namespace Kiv::Framework
 {
 namespace
 {
-
-struct TestRequest : IHttpRequest
-{
-    std::int64_t StatusCode() const override { return transfer ? transfer->Status() : kNotSent; }
-    std::optional<std::string> Response() const override
-    {
-        return transfer && transfer->Succeeded() ? std::optional(transfer->Body()) : std::nullopt;
-    }
-    Base::Routine Send() override
-    {
-        if (!client)
-            return {};
-        transfer = client->Start(spec);
-        return Engine::Completion(transfer);
-    }
-
-    Engine::HttpClient* client = nullptr;
-    Engine::HttpRequestSpec spec;
-    std::shared_ptr<Engine::HttpTransfer> transfer;
-};
 
 std::shared_ptr<const ILessonInfo> FindEntry(const MenuItems& items, std::string_view lesson)
 {
@@ -44,41 +23,19 @@ std::shared_ptr<const ILessonInfo> FindEntry(const MenuItems& items, std::string
 
 } // namespace
 
-std::unique_ptr<IHttpRequest> TestPlatform::HttpRequest(const std::string& uri, std::string data,
-                                                        const std::string& contentType, const Header& requestHeader)
+TestRun::TestRun(const std::string& file, std::shared_ptr<LogRecorder> log)
+    : preferences(file), _log(std::move(log)),
+      _data(std::make_shared<StageFramework::RuqPlatformDataManager>(
+          std::make_unique<StageFramework::DataSource>(preferences), kTestCrypt, world.GetLog())),
+      _onLog(world.GetLog().Written.Subscribe([this](const Engine::LogEntry& entry) { _log->LogInfo(entry.text, ""); }))
 {
-    auto request = std::make_unique<TestRequest>();
-    request->client = demo ? nullptr : &_http;
-    request->spec = {uri, data.empty() ? " " : data, {{"Content-Type", contentType}, requestHeader}};
-    return request;
+    Connect("");
 }
 
-std::shared_ptr<IRandomProvider> TestPlatform::RandomProvider() const
+void TestRun::Connect(const std::string& gateway, const std::string& versionUri, const std::string& version)
 {
-    return std::make_shared<Framework::RandomProvider>();
-}
-
-void TestPlatform::Deserialize(std::string_view text, std::string_view typeName, const RecordReader& read)
-{
-    try
-    {
-        read(Base::Json::Parse(text));
-    }
-    catch (const Base::JsonError& error)
-    {
-        _log->LogError(std::string(error.what()).append(typeName), "");
-    }
-}
-
-std::string TestPlatform::Data()
-{
-    return Base::FromBase64(preferences.GetString("storage")).value();
-}
-
-bool TestPlatform::SetData(std::string_view bytes)
-{
-    preferences.SetString("storage", Base::ToBase64(bytes));
-    return preferences.Save();
+    platform.InitRuqPlatform([this] { return Modus{.DemoActivated = demo}; }, _log, {gateway, versionUri}, version,
+                             _data);
 }
 
 TestDevice::TestDevice(std::string gateway) : _gateway(std::move(gateway))
@@ -90,18 +47,18 @@ void TestDevice::Restart()
 {
     backend.reset();
     LogService::Init(log);
-    platform = std::make_unique<TestPlatform>(file, log);
-    platform->gateway = _gateway;
+    run = std::make_unique<TestRun>(file, log);
+    run->Connect(_gateway);
     NewBackend();
 }
 
 void TestDevice::NewBackend()
 {
-    std::unique_ptr<IRuqHubClient> client = std::make_unique<RuqHubClient>(*platform);
+    std::unique_ptr<IRuqHubClient> client = std::make_unique<RuqHubClient>(run->platform);
     if (_gateway.empty())
-        client = std::make_unique<RuqTestClient>(*platform, std::vector<std::string>{"extra", "shop"}, "test");
-    trainer = std::make_shared<TestTrainer>(*platform, std::move(client));
-    backend = std::make_shared<Backend>(trainer, *platform, false);
+        client = std::make_unique<RuqTestClient>(run->platform, std::vector<std::string>{"extra", "shop"}, "test");
+    trainer = std::make_shared<TestTrainer>(run->platform, std::move(client));
+    backend = std::make_shared<Backend>(trainer, run->platform, false);
 }
 
 LoginResult TestDevice::Login(const std::string& user, const std::string& password, bool remember) const
@@ -146,12 +103,12 @@ void TestDevice::Play(std::string_view lesson, Base::Decimal score) const
 
 std::string TestDevice::SavedText() const
 {
-    return kTestCrypt.Decrypt(TestPlatform(file, log).Data()).value_or("");
+    return kTestCrypt.Decrypt(TestRun(file, log).platform.Data()).value_or("");
 }
 
 void TestDevice::SaveText(std::string_view text)
 {
-    EXPECT_TRUE(platform->SetData(kTestCrypt.Encrypt(text)));
+    EXPECT_TRUE(run->platform.SetData(kTestCrypt.Encrypt(text)));
     Restart();
 }
 

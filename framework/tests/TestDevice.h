@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/Files.h"
-#include "engine/net/HttpClient.h"
+#include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "framework/Backend.h"
-#include "framework/platform/IPlatform.h"
 #include "framework/session/IBackendSession.h"
 #include "framework/tests/TestContent.h"
+#include "stage/platform/RUQPlatform.h"
 
 namespace Kiv::Framework
 {
@@ -23,38 +23,23 @@ struct LogRecorder : IDovLogger
     std::string text;
 };
 
-/// The least that one run of an application must provide: real HTTP and a real preference file.
-class TestPlatform : public IPlatform
+/// One run of the app, as far as the framework needs it: the real platform object over a real preference file.
+class TestRun
 {
 public:
-    TestPlatform(const std::string& file, std::shared_ptr<LogRecorder> log) : preferences(file), _log(std::move(log)) {}
+    TestRun(const std::string& file, std::shared_ptr<LogRecorder> log);
 
-    std::unique_ptr<IHttpRequest> HttpRequest(const std::string& uri, std::string data, const std::string& contentType,
-                                              const Header& requestHeader) override;
-    std::shared_ptr<IDovLogger> Logger() const override { return _log; }
-    std::shared_ptr<IRandomProvider> RandomProvider() const override;
-    Base::TimedWait TestDelayObject() const override { return {}; }
-    std::string UriToLmsGateway() const override { return gateway; }
-    std::string AppVersionCheckUri() const override { return versionUri; }
-    std::string AppVersion() const override { return version; }
+    void Connect(const std::string& gateway, const std::string& versionUri = "", const std::string& version = "");
 
-    void Deserialize(std::string_view text, std::string_view typeName, const RecordReader& read) override;
-    std::string Serialize(const Base::Json& value, std::string_view) override { return value.Write(); }
-    std::string Data() override;
-    bool SetData(std::string_view bytes) override;
-    void BackUpData() override { preferences.SetString("backup", preferences.GetString("storage")); }
-    DeviceRecord& Record() override { return _record; }
-
-    std::string gateway;
-    std::string versionUri;
-    std::string version;
     bool demo = false;
     Engine::Preferences preferences;
+    Engine::World world;
+    StageFramework::RUQPlatform platform{world};
 
 private:
     std::shared_ptr<LogRecorder> _log;
-    Engine::HttpClient _http;
-    DeviceRecord _record{kTestCrypt};
+    std::shared_ptr<IPlatformDataManager> _data;
+    Base::Subscription _onLog;
 };
 
 /// A trainee's device, on which the app can be started again and again.
@@ -82,7 +67,7 @@ public:
     const Base::TemporaryFolder folder;
     const std::string file = folder / "data/preferences.json";
     const std::shared_ptr<LogRecorder> log = std::make_shared<LogRecorder>();
-    std::unique_ptr<TestPlatform> platform;
+    std::unique_ptr<TestRun> run;
     std::shared_ptr<TestTrainer> trainer;
     std::shared_ptr<Backend> backend;
 

@@ -6,7 +6,6 @@
 #include "engine/net/HttpClient.h"
 #include "engine/scene/World.h"
 #include "framework/randoms/RandomProviders.h"
-#include "framework/storage/ModusManager.h"
 #include "stage/logging/Loggers.h"
 
 #include <fmt/format.h>
@@ -62,7 +61,7 @@ RUQPlatform::RUQPlatform(Engine::World& world)
 {
 }
 
-void RUQPlatform::InitRuqPlatform(std::shared_ptr<const ModusManager> modi, std::shared_ptr<IDovLogger> logger,
+void RUQPlatform::InitRuqPlatform(std::function<Modus()> activeModus, std::shared_ptr<IDovLogger> logger,
                                   PlatformAddresses addresses, std::string appVersion,
                                   std::shared_ptr<IPlatformDataManager> platformDataManager)
 {
@@ -70,14 +69,14 @@ void RUQPlatform::InitRuqPlatform(std::shared_ptr<const ModusManager> modi, std:
     _appVersion = std::move(appVersion);
     _logger = std::move(logger);
     _world.Get<FELogService>().InitFeLogService(_logger);
-    _modi = std::move(modi);
+    _activeModus = std::move(activeModus);
     _platformDataManager = std::move(platformDataManager);
 }
 
 std::unique_ptr<IHttpRequest> RUQPlatform::HttpRequest(const std::string& uri, std::string data,
                                                        const std::string& contentType, const Header& requestHeader)
 {
-    if (_modi->ActiveModus().DemoActivated)
+    if (_activeModus().DemoActivated)
         return std::make_unique<DummyHttpRequest>();
     return std::make_unique<StageFramework::HttpRequest>(
         _world.Get<Engine::HttpClient>(),

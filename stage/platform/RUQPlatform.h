@@ -1,14 +1,11 @@
 #pragma once
 
 #include "framework/platform/IPlatform.h"
+#include "framework/storage/ModusManager.h"
 
 namespace Engine
 {
 class World;
-}
-namespace Kiv::Framework
-{
-class ModusManager;
 }
 
 namespace StageFramework
@@ -28,8 +25,8 @@ public:
     /// Its random numbers are seeded from the world's, so that a world's seed settles them too.
     explicit RUQPlatform(Engine::World& world);
 
-    /// `modi` is asked for the active run mode at every request. The logger becomes that of `FELogService`.
-    void InitRuqPlatform(std::shared_ptr<const Kiv::Framework::ModusManager> modi,
+    /// `activeModus` is asked at every request. The logger becomes that of `FELogService`.
+    void InitRuqPlatform(std::function<Kiv::Framework::Modus()> activeModus,
                          std::shared_ptr<Kiv::Framework::IDovLogger> logger, PlatformAddresses addresses,
                          std::string appVersion, std::shared_ptr<IPlatformDataManager> platformDataManager);
 
@@ -61,7 +58,7 @@ public:
 private:
     Engine::World& _world;
     std::shared_ptr<Kiv::Framework::IDovLogger> _logger;
-    std::shared_ptr<const Kiv::Framework::ModusManager> _modi;
+    std::function<Kiv::Framework::Modus()> _activeModus;
     std::shared_ptr<IPlatformDataManager> _platformDataManager;
     std::shared_ptr<Kiv::Framework::IRandomProvider> _random;
     PlatformAddresses _addresses;

@@ -43,7 +43,8 @@ protected:
             std::make_shared<ModusManager>(std::vector<Modus>{{"Standalone", true}, {"Production"}}, "Production",
                                            "1.0", *storage, DeveloperCredentials{"dev", "dev"});
         const auto note = [this](const Engine::LogEntry& entry) { appLog.push_back(entry); };
-        platform->InitRuqPlatform(globals.ModusManager, std::make_shared<DovLogger>(nullptr, true, note),
+        platform->InitRuqPlatform([this] { return globals.ModusManager->ActiveModus(); },
+                                  std::make_shared<DovLogger>(nullptr, true, note),
                                   {lms.GatewayUri(), lms.VersionUri()}, "1.0", globals.PlatformDataManager);
         services.GetEntity().Add<NavigatorInitializer>().CreateNavigator(
             platform, {"lobby", "store", "tutorial", "Login", "Lobby", "Store", "Tutorial"}, storage);
