@@ -13,7 +13,7 @@ namespace StageFramework
 /// speech, so a source's volume can stay at 1.
 KESTROW_NAMED_ENUM(Sound,
     // In every scene.
-    Click, Accept, Refuse, Success, NotFound,
+    Click, Accept, Refuse, Success,
     Footstep, DoorOpen, DoorClose, DoorLocked, EntranceOpen, Till, ShopAmbience, StreetAmbience,
     // In the lobby only, from here on.
     StaffRoomAmbience, Doorbell, Bark1, Bark2, Bark3, Drip1, Drip2, Drip3, BicycleBell, PassingCar,

@@ -116,12 +116,6 @@ Track Success()
     return Jingle({0, 4, 7, 12}, 0.065f, 0.6f).Reverb(0.5f, 0.2f).Cut(0.8f, 0.2f);
 }
 
-Track NotFound()
-{
-    // It stands in for a line, so it lasts as long as a short one.
-    return Jingle({-5, -5}, 0.2f, 0.3f).Cut(0.6f);
-}
-
 Track Footstep()
 {
     const Track heel =

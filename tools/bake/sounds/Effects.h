@@ -10,7 +10,6 @@ namespace Bake::Effects
 [[nodiscard]] Track Accept();
 [[nodiscard]] Track Refuse();
 [[nodiscard]] Track Success();
-[[nodiscard]] Track NotFound();
 
 [[nodiscard]] Track Footstep();
 [[nodiscard]] Track DoorOpen();

@@ -45,7 +45,6 @@ std::vector<Design> Designs()
         {Sound::Accept, -30, {Accept}},
         {Sound::Refuse, -31, {Refuse}},
         {Sound::Success, -28, {Success}},
-        {Sound::NotFound, -32, {NotFound}},
         {Sound::Footstep, -44, {Footstep}},
         {Sound::DoorOpen, -39, {DoorOpen}},
         {Sound::DoorClose, -34, {DoorClose}},

@@ -101,31 +101,50 @@ Delivery DeliveryOf(const Row& row)
             .slope = row.Number(5, -12, 12)};
 }
 
-/// Fills in the take's text and lexicon.
+bool IsOfWord(char letter)
+{
+    return std::isalnum(static_cast<unsigned char>(letter)) != 0 || letter == '\'' || letter == '-' || letter == '&';
+}
+
+/// Where the word that starts there ends. Any other character counts as a word of its own.
+std::size_t EndOfWord(std::string_view line, std::size_t start)
+{
+    std::size_t end = start;
+    while (end < line.size() && IsOfWord(line[end]))
+        ++end;
+    return std::min(std::max(end, start + 1), line.size());
+}
+
+void AddPronounced(const Row& pronunciation, Take& take)
+{
+    const std::string& said = pronunciation.cells[1];
+    if (said.size() < 3 || !said.starts_with('/') || !said.ends_with('/'))
+    {
+        take.text += said;
+        return;
+    }
+    // A made-up word stands in, which the synthesiser neither spells out nor splits.
+    std::string word = "ta" + Base::ToLower(pronunciation.cells[0]) + "ta";
+    std::erase_if(word, [](char letter) { return letter < 'a' || letter > 'z'; });
+    take.lexicon[word] = said.substr(1, said.size() - 2);
+    take.text += word;
+}
+
+/// Fills in the take's text and lexicon. An entry of two words goes before one of a single word.
 void Pronounce(std::string_view line, const Sheet& pronunciations, Take& take)
 {
-    const auto isOfWord = [](char letter) {
-        return std::isalnum(static_cast<unsigned char>(letter)) != 0 || letter == '\'' || letter == '-' ||
-               letter == '&';
-    };
-    for (auto start = line.begin(); start != line.end();)
+    while (!line.empty())
     {
-        const auto end = std::max(std::find_if_not(start, line.end(), isOfWord), start + 1);
-        const std::string_view word(start, end);
-        start = end;
+        std::size_t length = EndOfWord(line, 0);
+        const std::size_t pairLength = EndOfWord(line, length + 1);
+        if (pronunciations.Find(line.substr(0, pairLength)) != nullptr)
+            length = pairLength;
 
-        const Row* row = pronunciations.Find(word);
-        const std::string said = row != nullptr ? row->cells[1] : std::string(word);
-        if (row != nullptr && said.size() > 2 && said.starts_with('/') && said.ends_with('/'))
-        {
-            // A made-up word, so that the synthesiser neither spells it out nor splits it.
-            std::string stand = "ta" + Base::ToLower(word) + "ta";
-            std::erase_if(stand, [](char letter) { return letter < 'a' || letter > 'z'; });
-            take.lexicon[stand] = said.substr(1, said.size() - 2);
-            take.text += stand;
-        }
+        if (const Row* row = pronunciations.Find(line.substr(0, length)))
+            AddPronounced(*row, take);
         else
-            take.text += said;
+            take.text += line.substr(0, length);
+        line.remove_prefix(length);
     }
 }
 

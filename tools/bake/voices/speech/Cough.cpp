@@ -19,17 +19,18 @@ struct Hack
     float pauseSeconds = 0;
 };
 
+/// They come about 0.35 s apart, as the jolts of the coughing motion do.
 std::vector<Hack> HacksOf(int number)
 {
     if (number == 0)
-        return {{0.25f, 1, 0.4f, 0.07f}, {0.32f, 0.75f, 0.35f, 0.05f}};
+        return {{0.25f, 1, 0.22f, 0.1f}, {0.3f, 0.75f, 0.2f, 0.05f}};
     if (number == 1)
-        return {{0.22f, 1, 0.35f, 0.06f}, {0.18f, 0.7f, 0.3f, 0.06f}, {0.28f, 0.55f, 0.35f, 0.05f}};
-    return {{0.16f, 0.6f, 0.5f, 0.08f}, {0.4f, 1, 0.25f, 0.05f}};
+        return {{0.24f, 1, 0.2f, 0.11f}, {0.22f, 0.8f, 0.2f, 0.14f}, {0.28f, 0.6f, 0.22f, 0.05f}};
+    return {{0.2f, 0.7f, 0.3f, 0.14f}, {0.27f, 1, 0.15f, 0.1f}, {0.18f, 0.4f, 0.3f, 0.05f}};
 }
 
 constexpr float kBurstSeconds = 0.035f;
-constexpr float kGruntSeconds = 0.03f;
+constexpr float kGruntSeconds = 0.04f;
 /// Turbulence is much brighter than a voice, and brightest in the burst.
 constexpr float kRushBrightness = 0.45f;
 constexpr float kBurstBrightness = 0.35f;
@@ -39,7 +40,7 @@ SpeechFrame VowelOf(const std::string& word, const Voice& voice)
 {
     const Utterance spoken = Articulate(word, {}, voice.model);
     const float middle = (spoken.phonemes.at(1).endSeconds + spoken.phonemes.at(2).endSeconds) / 2;
-    return spoken.frames.at(static_cast<std::size_t>(middle / SpeechFrame::kSeconds));
+    return spoken.frames.at(FramesIn(middle));
 }
 
 SpeechFrame FrameOf(const Hack& hack, float time, const SpeechFrame& open, const SpeechFrame& closing, float hertz)
@@ -47,7 +48,7 @@ SpeechFrame FrameOf(const Hack& hack, float time, const SpeechFrame& open, const
     const float progress = time / hack.seconds;
     const float burst = std::exp(-time / kBurstSeconds);
     const float rush = 0.4f * std::exp(-2.2f * progress) * std::min((1 - progress) * 6, 1.0f);
-    const float sinceGrunt = (time - (hack.seconds - 2.2f * kGruntSeconds)) / kGruntSeconds;
+    const float sinceGrunt = (time - (hack.seconds - 2.5f * kGruntSeconds)) / kGruntSeconds;
     const float grunt = std::exp(-sinceGrunt * sinceGrunt);
 
     SpeechFrame frame{.gain = hack.force * (burst + rush + hack.grunt * grunt)};
@@ -74,24 +75,20 @@ Speech Cough(const Voice& voice, int number)
     Dice dice(static_cast<std::uint32_t>(voice.pitchHertz) * kCoughCount + number);
 
     Utterance cough;
-    const auto endPhoneme = [&](const char* name) {
-        cough.phonemes.push_back({name, static_cast<float>(cough.frames.size()) * SpeechFrame::kSeconds});
-    };
+    const auto endPhoneme = [&](const char* name) { cough.phonemes.push_back({name, SecondsOf(cough.frames.size())}); };
     for (Hack hack : HacksOf(number))
     {
         hack.seconds *= dice.Between(0.9f, 1.1f);
-        for (int i = 0; i < static_cast<int>(hack.seconds / SpeechFrame::kSeconds); ++i)
+        for (std::size_t i = 0; i < FramesIn(hack.seconds); ++i)
         {
-            const float time = static_cast<float>(i) * SpeechFrame::kSeconds;
-            SpeechFrame frame = FrameOf(hack, time, open, closing, voice.pitchHertz);
+            SpeechFrame frame = FrameOf(hack, SecondsOf(i), open, closing, voice.pitchHertz);
             // Folds that are forced apart flap unevenly.
             frame.gain *= dice.Between(0.7f, 1.3f);
             frame.pitchHertz *= dice.Between(0.9f, 1.1f);
             cough.frames.push_back(frame);
         }
         endPhoneme("ah");
-        cough.frames.insert(cough.frames.end(), static_cast<std::size_t>(hack.pauseSeconds / SpeechFrame::kSeconds),
-                            SpeechFrame{.gain = 0});
+        cough.frames.insert(cough.frames.end(), FramesIn(hack.pauseSeconds), SpeechFrame{.gain = 0});
         endPhoneme(kPause);
     }
     return Vocode(cough, voice);

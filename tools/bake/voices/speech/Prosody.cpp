@@ -92,16 +92,6 @@ std::vector<Sentence> SentencesOf(const std::string& line)
     return sentences;
 }
 
-std::size_t FramesIn(float seconds)
-{
-    return static_cast<std::size_t>(std::lround(seconds / SpeechFrame::kSeconds));
-}
-
-float SecondsOf(std::size_t frames)
-{
-    return static_cast<float>(frames) * SpeechFrame::kSeconds;
-}
-
 /// Moves the model's tune to the voice's pitch, and lays the cadence and the emotion over it.
 void Intone(std::vector<SpeechFrame>& frames, const Cadence& cadence, const Voice& voice, const Delivery& delivery)
 {

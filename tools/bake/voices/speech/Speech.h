@@ -4,6 +4,7 @@
 #include "tools/bake/signal/Signal.h"
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -61,7 +62,17 @@ struct SpeechFrame
     std::array<float, kBandHertz.size()> periodicity{};
 };
 
-/// Speech before it is sound. The phonemes' times count in frames' own time.
+[[nodiscard]] inline std::size_t FramesIn(float seconds)
+{
+    return static_cast<std::size_t>(std::lround(seconds / SpeechFrame::kSeconds));
+}
+
+[[nodiscard]] inline float SecondsOf(std::size_t frames)
+{
+    return static_cast<float>(frames) * SpeechFrame::kSeconds;
+}
+
+/// Speech before it is sound.
 struct Utterance
 {
     std::vector<SpeechFrame> frames;
