@@ -7,6 +7,7 @@
 #include "game/player/dialog/PlayerInteraction.h"
 #include "game/scoring/LessonManager.h"
 #include "stage/BundleNames.h"
+#include "stage/Sounds.h"
 
 namespace App
 {
@@ -14,6 +15,7 @@ namespace App
 void SetUpStore(Engine::World& world)
 {
     Engine::Entity& place = Engine::BuildPlace(world, StageFramework::BundleNames::StoreScene, kLevelScene);
+    AddSound(place, StageFramework::Sound::ShopAmbience);
     place.Add<MainSceneStarter>();
     auto& wayBack = place.Add<SimpleSceneLoader>();
     const Player::Trainee trainee = Player::AddTrainee(world, place.Child("TraineeStart").Global());

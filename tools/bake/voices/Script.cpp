@@ -101,16 +101,21 @@ Delivery DeliveryOf(const Row& row)
             .slope = row.Number(5, -12, 12)};
 }
 
-bool IsOfWord(char letter)
+/// An apostrophe, a hyphen or an ampersand belongs to a word only inside it.
+bool IsOfWord(std::string_view line, std::size_t index)
 {
-    return std::isalnum(static_cast<unsigned char>(letter)) != 0 || letter == '\'' || letter == '-' || letter == '&';
+    const auto isLetter = [&](std::size_t at) {
+        return at < line.size() && std::isalnum(static_cast<unsigned char>(line[at])) != 0;
+    };
+    const bool joins = std::string_view("'-&").find(line[index]) != std::string_view::npos;
+    return isLetter(index) || (joins && index > 0 && isLetter(index - 1) && isLetter(index + 1));
 }
 
 /// Where the word that starts there ends. Any other character counts as a word of its own.
 std::size_t EndOfWord(std::string_view line, std::size_t start)
 {
     std::size_t end = start;
-    while (end < line.size() && IsOfWord(line[end]))
+    while (end < line.size() && IsOfWord(line, end))
         ++end;
     return std::min(std::max(end, start + 1), line.size());
 }
@@ -142,7 +147,7 @@ void Pronounce(std::string_view line, const Sheet& pronunciations, Take& take)
 
         if (const Row* row = pronunciations.Find(line.substr(0, length)))
             AddPronounced(*row, take);
-        else
+        else if (line.front() != '\'') // The synthesiser would pause at a quotation mark.
             take.text += line.substr(0, length);
         line.remove_prefix(length);
     }
