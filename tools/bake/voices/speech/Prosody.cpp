@@ -36,7 +36,8 @@ constexpr float kAttackSeconds = 0.55f;
 constexpr float kGlideSeconds = 0.3f;
 constexpr float kCommaSeconds = 0.13f;
 /// What is kept of the silence around a sentence, in which its first and last sound swell and fade.
-constexpr float kEdgeSeconds = 0.06f;
+constexpr float kEdgeSeconds = 0.02f;
+constexpr float kTailSeconds = 0.08f;
 /// The pitch stays this near to the voice's own, however the model and the emotion add up.
 constexpr float kReachSemitones = 11;
 
@@ -138,6 +139,7 @@ void AppendPause(Utterance& line, std::span<const SpeechFrame> pause, bool fades
     const std::size_t edge = std::min(FramesIn(kEdgeSeconds), pause.size() / 2);
     const auto appendFaded = [&](SpeechFrame frame, std::size_t distance) {
         frame.gain = 1 - static_cast<float>(distance) / static_cast<float>(edge);
+        frame.pitchHertz = 0;
         line.frames.push_back(frame);
     };
     const std::size_t edges = (fadesOut ? edge : 0) + (fadesIn ? edge : 0);
@@ -148,6 +150,25 @@ void AppendPause(Utterance& line, std::span<const SpeechFrame> pause, bool fades
         appendFaded(pause[pause.size() - i], i - 1);
 }
 
+/// The models blur a stop into its neighbours and make "th" hiss like an "s", so that "thanks" becomes "sands".
+void AppendSound(Utterance& line, std::span<const SpeechFrame> frames, const std::string& phoneme)
+{
+    constexpr float kClosedGain = 0.15f;
+    constexpr float kThGain = 0.45f;
+    const bool isStop = phoneme == "p" || phoneme == "k";
+    for (std::size_t i = 0; i < frames.size(); ++i)
+    {
+        SpeechFrame& frame = line.frames.emplace_back(frames[i]);
+        if (phoneme == "th")
+            frame.gain = kThGain;
+        else if (isStop && i < frames.size() / 2)
+        {
+            frame.gain = kClosedGain;
+            frame.pitchHertz = 0;
+        }
+    }
+}
+
 void Append(Utterance& line, const Utterance& sentence, float pauseSeconds)
 {
     std::size_t start = 0;
@@ -156,7 +177,7 @@ void Append(Utterance& line, const Utterance& sentence, float pauseSeconds)
         const std::size_t end = std::clamp(FramesIn(phoneme.endSeconds), start, sentence.frames.size());
         const auto frames = std::span(sentence.frames).subspan(start, end - start);
         if (phoneme.name != kPause)
-            line.frames.insert(line.frames.end(), frames.begin(), frames.end());
+            AppendSound(line, frames, phoneme.name);
         else if (&phoneme == &sentence.phonemes.front())
             AppendPause(line, frames, false, kEdgeSeconds, true);
         else if (&phoneme == &sentence.phonemes.back())
@@ -181,7 +202,7 @@ Speech Speak(const std::string& text, const Lexicon& lexicon, const Voice& voice
     {
         Utterance spoken = Articulate(sentence.text, lexicon, voice.model);
         Intone(spoken.frames, sentence.cadence, voice, delivery);
-        Append(line, spoken, &sentence == &sentences.back() ? 2 * kEdgeSeconds : sentence.cadence.pauseSeconds);
+        Append(line, spoken, &sentence == &sentences.back() ? kTailSeconds : sentence.cadence.pauseSeconds);
     }
 
     Voice moved = voice;
