@@ -56,6 +56,17 @@ void CopyWithMargin(const Engine::Pixels& picture, Engine::Pixels& sheet, glm::i
         }
 }
 
+/// Whether sparing the plain parts their look at the sheet saves a software renderer more than a draw call costs.
+bool HasMuchPlainColour(const std::vector<const Part*>& parts)
+{
+    constexpr float kWorthTriangles = 500, kWorthSquareMetres = 20;
+    float worth = 0;
+    for (const Part* part : parts)
+        for (size_t i = 0; !part->picture && i < part->mesh.size(); ++i)
+            worth += 1 / kWorthTriangles + Area(part->mesh[i]) / kWorthSquareMetres;
+    return worth > 1;
+}
+
 Engine::Surface Weld(const std::vector<Corner>& corners, std::shared_ptr<const Engine::Material> material)
 {
     Engine::Surface surface{.indices = std::vector<uint32_t>(corners.size()), .material = std::move(material)};
@@ -168,11 +179,13 @@ void Exporter::PackSheet(const std::vector<Picture>& pictures, bool clear)
     _sheets[clear] = Encode(clear ? "cut-outs" : "pictures", sheet, clear);
 }
 
-std::shared_ptr<const Engine::Material> Exporter::MaterialOf(const Part& part)
+std::shared_ptr<const Engine::Material> Exporter::MaterialOf(const Part& part, bool plainApart)
 {
     Engine::Material material = _base;
     const bool clear = part.picture && (part.repeats ? HasClearPixels(*part.picture) : _slots.at(&*part.picture).clear);
-    material.albedo = _sheets[clear];
+    material.albedo = !part.picture && plainApart ? nullptr : _sheets[clear];
+    if (part.mesh[0][0].lightUv == vec2(0))
+        material.lightMap = nullptr;
     if (part.repeats)
     {
         std::shared_ptr<const Engine::Image>& texture = _textures[part.picture.get()];
@@ -194,8 +207,8 @@ std::shared_ptr<const Engine::Material> Exporter::MaterialOf(const Part& part)
     }
 
     std::shared_ptr<const Engine::Material>& shared =
-        _materials[{material.albedo.get(), material.alphaMode, material.shading, material.doubleSided,
-                    material.metalness, material.roughness}];
+        _materials[{material.albedo.get(), material.lightMap.get(), material.alphaMode, material.shading,
+                    material.doubleSided, material.metalness, material.roughness}];
     if (!shared)
     {
         material.name = fmt::format("{}{}", _base.name, _materials.size());
@@ -206,12 +219,13 @@ std::shared_ptr<const Engine::Material> Exporter::MaterialOf(const Part& part)
 
 std::shared_ptr<const Engine::Mesh> Exporter::MeshOf(const std::string& name, const std::vector<const Part*>& parts)
 {
+    const bool plainApart = _base.shading == Engine::Shading::Baked && HasMuchPlainColour(parts);
     std::vector<std::pair<std::shared_ptr<const Engine::Material>, std::vector<Corner>>> batches;
     for (const Part* part : parts)
     {
         if (part->mesh.empty())
             continue;
-        const std::shared_ptr<const Engine::Material> material = MaterialOf(*part);
+        const std::shared_ptr<const Engine::Material> material = MaterialOf(*part, plainApart);
         auto batch = std::find_if(batches.begin(), batches.end(), [&](const auto& b) { return b.first == material; });
         if (batch == batches.end())
             batch = batches.insert(batch, {material, {}});

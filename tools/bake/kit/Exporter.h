@@ -18,7 +18,8 @@ void Coarsen(std::vector<Part>& parts, float tolerance);
 class Exporter
 {
 public:
-    /// `parts` are all that will be exported. Every material starts as a copy of `base`.
+    /// `parts` are all that will be exported. Every material starts as a copy of `base`, whose light map goes only to
+    /// the parts that have a place on it.
     Exporter(const std::vector<const Part*>& parts, Engine::Material base);
 
     [[nodiscard]] std::shared_ptr<const Engine::Mesh> MeshOf(const std::string& name,
@@ -34,15 +35,16 @@ private:
     };
 
     void PackSheet(const std::vector<Picture>& pictures, bool clear);
-    [[nodiscard]] std::shared_ptr<const Engine::Material> MaterialOf(const Part& part);
+    [[nodiscard]] std::shared_ptr<const Engine::Material> MaterialOf(const Part& part, bool plainApart);
 
     Engine::Material _base;
     std::map<const Engine::Pixels*, Slot> _slots;
     Picture _white;
     std::array<std::shared_ptr<const Engine::Image>, 2> _sheets;
     std::map<const Engine::Pixels*, std::shared_ptr<const Engine::Image>> _textures;
-    std::map<std::tuple<const Engine::Image*, Engine::AlphaMode, Engine::Shading, bool, float, float>,
-             std::shared_ptr<const Engine::Material>>
+    std::map<
+        std::tuple<const Engine::Image*, const Engine::Image*, Engine::AlphaMode, Engine::Shading, bool, float, float>,
+        std::shared_ptr<const Engine::Material>>
         _materials;
 };
 

@@ -19,6 +19,8 @@ namespace
 
 using namespace Places;
 
+/// The only place with products in it.
+constexpr const char* kShop = "Store";
 constexpr float kPlaceTolerance = 0.002f;
 constexpr LightQuality kDraft{.density = 0.5f, .rays = 0.4f};
 
@@ -82,7 +84,7 @@ void BakePlace(IJob& job, const std::string& scene, bool draft)
     for (Kit::Part& part : place.parts)
         Transform(part.mesh, place.nodes[part.node].world);
 
-    Stock stock = scene == "Store" ? StockShelves(place, Catalogue(), workshop) : Stock();
+    Stock stock = scene == kShop ? StockShelves(place, Catalogue(), workshop) : Stock();
     AddColliders(place, stock[0]);
     job.Put(BundleOf(scene), scene + ".nav", BakeNavigation(place));
 
@@ -110,14 +112,14 @@ void BakePlace(IJob& job, const std::string& scene, bool draft)
 void AddPlaceRecipes(Recipes& recipes)
 {
     const bool draft = std::getenv("KESTROW_DRAFT") != nullptr;
-    for (const std::string scene : {"Store", "Backstage"})
+    for (const std::string scene : {kShop, "Backstage"})
     {
         std::vector<std::string> sources = ShapeFilesOf(scene);
-        sources.insert(sources.end(), {"tools/bake/places", "engine/navigation/NavMeshBaker.cpp",
-                                       "engine/navigation/NavMesh.h", "engine/navigation/NavMeshFile.h"});
-        for (const std::string& source : Catalogue::Sources())
-            if (scene == "Store" || source != "assets/products")
-                sources.push_back(source);
+        sources.insert(sources.end(), {"tools/bake/places", "tools/bake/kit", "build/packages/icons",
+                                       "engine/navigation/NavMeshBaker.cpp", "engine/navigation/NavMesh.h",
+                                       "engine/navigation/NavMeshFile.h"});
+        for (const std::string& source : scene == kShop ? Catalogue::Sources() : std::vector<std::string>())
+            sources.push_back(source);
         recipes.push_back({.name = "places/" + Base::ToLower(scene),
                            .sources = sources,
                            .data = draft ? "draft" : "",

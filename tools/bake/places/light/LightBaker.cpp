@@ -201,8 +201,6 @@ Engine::Pixels LightBaker::MakeLightMap(std::string_view bounces, const std::vec
         const vec3 level = glm::round(Kit::ToSrgb(Stored(_light[i])) * 255.0f);
         std::copy_n(&level.x, 3, &map.rgba[i * 4]);
     }
-    for (int y = 0; y < _layout.spare.size.y; ++y)
-        std::fill_n(&map.rgba[_layout.IndexOf(_layout.spare.corner + ivec2(0, y)) * 4], _layout.spare.size.x * 4, 255);
     return map;
 }
 
@@ -265,7 +263,6 @@ Kit::Mesh LightBaker::LitCorners(const Kit::Part& part, const Tracer& tracer, in
         }
 
     Kit::Mesh mesh = part.mesh;
-    const vec2 fullLight = (vec2(_layout.spare.corner) + vec2(_layout.spare.size) * 0.5f) / vec2(_layout.size);
     for (Kit::Triangle& t : mesh)
         for (Kit::Corner& corner : t)
         {
@@ -278,7 +275,6 @@ Kit::Mesh LightBaker::LitCorners(const Kit::Part& part, const Tracer& tracer, in
                 light = Stored(pool.w > 0 ? glm::mix(vec3(pool) / pool.w, mean, 0.15f) : mean * 0.7f);
             }
             corner.colour = vec4(glm::min(vec3(corner.colour) * light, 1.0f), corner.colour.a);
-            corner.lightUv = fullLight;
         }
     return mesh;
 }

@@ -198,7 +198,7 @@ private:
 
 } // namespace
 
-LightMapLayout::LightMapLayout(const std::vector<Kit::Part*>& parts, float densityScale) : spare{.size = ivec2(8)}
+LightMapLayout::LightMapLayout(const std::vector<Kit::Part*>& parts, float densityScale)
 {
     std::vector<ivec2> sizes;
     for (Kit::Part* part : parts)
@@ -208,11 +208,9 @@ LightMapLayout::LightMapLayout(const std::vector<Kit::Part*>& parts, float densi
             sizes.push_back(chart.size);
             charts.push_back(std::move(chart));
         }
-    sizes.push_back(spare.size);
 
     const Kit::Packing packing = Kit::Pack(sizes);
     size = packing.size;
-    spare.corner = packing.corners.back();
     samples.resize(IndexOf({0, size.y}));
     ParallelFor(charts.size(), [&](size_t i) {
         charts[i].corner = packing.corners[i];

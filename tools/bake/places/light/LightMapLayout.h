@@ -25,7 +25,6 @@ struct LightMapLayout
     ivec2 size{0};
     std::vector<Chart> charts;
     std::vector<Sample> samples; ///< Row by row.
-    Chart spare;                 ///< Belongs to no part.
 };
 
 /// Gives the texels that are not `known` the light of the nearest ones in their chart that are, and blurs the chart
