@@ -164,6 +164,11 @@ Mesh Box(vec3 size, float bevel, int steps)
     if (bevel <= 0)
         SmoothNormals(mesh, 1);
     MapFromFront(mesh, BoundsOf(mesh));
+    // The picture reads the right way round from behind too.
+    for (Triangle& triangle : mesh)
+        if (FaceNormal(triangle).z > 0.99f)
+            for (Corner& corner : triangle)
+                corner.uv.x = 1 - corner.uv.x;
     return mesh;
 }
 
