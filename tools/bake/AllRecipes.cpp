@@ -1,5 +1,6 @@
 #include "tools/bake/AllRecipes.h"
 
+#include "tools/bake/core/Sources.h"
 #include "tools/bake/people/PeopleRecipes.h"
 #include "tools/bake/pictures/PictureRecipes.h"
 #include "tools/bake/pictures/Portraits.h"
@@ -21,6 +22,10 @@ Recipes AllRecipes()
     AddProductRecipes(recipes);
     AddPictureRecipes(recipes);
     AddPortraitRecipe(recipes);
+    // Whoever is given the bundles must be given the licences of what they were made with.
+    recipes.push_back({.name = "credits", .sources = {"docs/credits.md"}, .run = [](IJob& job) {
+                           job.Put("credits", "credits.md", ReadSource("docs/credits.md"));
+                       }});
     return recipes;
 }
 
