@@ -9,6 +9,9 @@ namespace
 
 using namespace Engine;
 
+/// Takes in a department from its plinth to its sign.
+constexpr float kWideDegrees = 68;
+
 void ShowPlace(Studio& studio, const std::string& bundle, const std::string& name, Vec3 middle, float metresHigh)
 {
     studio.Load(bundle);
@@ -16,9 +19,18 @@ void ShowPlace(Studio& studio, const std::string& bundle, const std::string& nam
     Camera& camera = studio.GetCamera();
     for (const Entity* view : MarkersWith(place, "view"))
     {
-        studio.Aim(view->Position(), view->Position() + view->Forward());
+        studio.Aim(view->Position(), view->Position() + view->Forward(), kWideDegrees);
         studio.Shoot(name + "-" + PropertyOf(*view, "view"));
     }
+
+    // The doors once more, open and from close by, since their light was baked with them shut.
+    for (Entity* door : MarkersWith(place, "openYaw"))
+        if (door->Local().rotation == kNoRotation)
+        {
+            door->SetLocalRotation(AxisAngle(kUp, NumbersOf(*door, "openYaw").x));
+            studio.Aim(door->Position() + Vec3(0.9f, 1.65f, -2.2f), door->Position() + Vec3(0.4f, 1.1f, 0));
+            studio.Shoot(name + "-" + door->Name());
+        }
 
     // From just below the ceiling, with every level of detail held to the nearest.
     for (MeshRenderer* renderer : place.FindAllInChildren<MeshRenderer>())
