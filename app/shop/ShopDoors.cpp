@@ -19,7 +19,7 @@ namespace
 /// The tutorial begins outside, and the doors open once its first picture is there.
 constexpr double kTutorialOpeningSeconds = 2;
 /// In the staff exit's own space: in front of it, just above eye height.
-const Vec3 kExitArrowTip{0, 1.85f, -0.4f};
+const Vec3 kExitArrowTip{0, 1.75f, -0.22f};
 
 void AddEntrance(Entity& shop)
 {
@@ -47,8 +47,10 @@ void AddStaffExit(Entity& shop, Score::LessonManager& lesson, SimpleSceneLoader&
     door.Listen(door.OnDoorOpen, [&wayBack] { wayBack.ToLobby(); });
 
     auto& guide = shop.Add<Player::HighlightManager>(Player::PlayerState::Store);
-    auto& arrow =
-        exit.Add<Player::OfficeDoorHighlight>(Player::AddGuidanceArrow(shop, exit.Global().Apply(kExitArrowTip)));
+    Entity& pointer = Player::AddGuidanceArrow(shop, exit.Global().Apply(kExitArrowTip));
+    // The round can end anywhere in the shop, with racks between the trainee and the door.
+    pointer.FindInChildren<MeshRenderer>()->SetOnTop(true);
+    auto& arrow = exit.Add<Player::OfficeDoorHighlight>(pointer);
     door.Listen(lesson.OnEndRoundEvent, [&door, &guide, &arrow] {
         door.OnRequestUnlockDoor();
         arrow.OnEndRound();

@@ -2,6 +2,7 @@
 
 #include "backend/TrainerBackend.h"
 #include "engine/render/Model.h"
+#include "engine/scene/Tween.h"
 #include "stage/BundleNames.h"
 
 using namespace Engine;
@@ -14,6 +15,8 @@ namespace
 {
 
 const std::string kGuestImagePrefix = "portrait_";
+
+constexpr float kNeedleSeconds = 1;
 
 constexpr Decimal kNeutralFrom{65, 2};
 constexpr Decimal kHappyFrom{75, 2};
@@ -76,6 +79,11 @@ void FeedbackPanel::UpdateState()
     _levelText.SetText(lesson.Mission);
     SetLessonScore(lesson.LessonId, lesson.Result);
     SetFeedback(lesson.Result);
+}
+
+void FeedbackPanel::OnEnable()
+{
+    StartRoutine(Tween(GetTime(), 0, 1, kNeedleSeconds, Ease::Out, [this](float swing) { _gauge.SetFill(swing); }));
 }
 
 void FeedbackPanel::SetLessonScore(const std::string& lessonId, const LessonResult& result)

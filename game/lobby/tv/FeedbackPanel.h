@@ -31,6 +31,8 @@ public:
     void Init() override;
     void UpdateState() override;
 
+    void OnEnable() override;
+
 private:
     using FeedbackLine = Kiv::Framework::FeedbackLine;
 
@@ -44,6 +46,7 @@ private:
 
     Engine::Text& _levelHeader;
     Engine::Text& _levelText;
+    /// Its angle is the score, from -90 to 90. Its fill is how far the needle has swung there since the panel opened.
     Engine::Picture& _gauge;
     Engine::List& _tabContainer;
     Tab& _coachFeedbackTab;

@@ -105,6 +105,9 @@ void FPSLookController::ChangeControllerState(LookMode lookMode, bool doForce)
         _modeAfterMenu = lookMode;
         return;
     }
+    // After a quick click on "close", the button is still down in the frame in which the crosshair comes back.
+    if (_lookMode == LookMode::Cursor)
+        pointer.SpendCurrentPress();
     _lookMode = lookMode;
     pointer.ReleaseObjects();
     if (IsTouchControlled())

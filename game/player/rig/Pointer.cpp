@@ -34,6 +34,7 @@ void Pointer::TrackCrossHair()
     if (!camera)
         return;
 
+    _isPressSpent = _isPressSpent && IsInteractionInputDown(world, false);
     auto result = TrackObjectReturn::None;
     if (const auto hit =
             world.Get<Physics>().CastRay(camera->ViewportRay({0.5f, 0.5f}), kNpcReachMetres, pointerLayerMask))
@@ -98,7 +99,8 @@ Pointer::TrackObjectReturn Pointer::TrackSelectedObject(Entity& hit, bool isNpc)
 
 bool Pointer::HandleSelected(Entity* selectable, ObjectNPC* npc, bool isSimpleTap)
 {
-    if (!selectable || !(IsInteractionInputDown(_owner.GetWorld(), false) || (isSimpleTap && !npc)))
+    const bool isPressed = !_isPressSpent && IsInteractionInputDown(_owner.GetWorld(), false);
+    if (!selectable || !(isPressed || (isSimpleTap && !npc)))
     {
         DeSelect();
         return false;

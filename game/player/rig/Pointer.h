@@ -35,6 +35,8 @@ public:
     void TrackCrossHair();
     void OnSimpleTap(Engine::Vec2 screenPoint);
     void ReleaseObjects();
+    /// A press that is down now selects nothing: it has already worked a screen.
+    void SpendCurrentPress() { _isPressSpent = IsInteractionInputDown(_owner.GetWorld(), false); }
     /// Forgets them without telling them.
     void ClearSelections() { _selected = _hovered = nullptr; }
 
@@ -55,6 +57,7 @@ private:
     Engine::Component& _owner;
     Engine::Handle<Engine::Entity> _hovered;
     Engine::Handle<Engine::Entity> _selected;
+    bool _isPressSpent = false;
 };
 
 } // namespace Player

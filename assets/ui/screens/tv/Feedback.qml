@@ -70,7 +70,7 @@ Item {
                 Ui.name: "guest"
                 anchors.fill: parent
 
-                Photo { id: portrait; Ui.name: "portrait"; anchors.left: parent.left; width: 224; height: 256; ground: Theme.paper }
+                Photo { id: portrait; Ui.name: "portrait"; anchors.left: parent.left; width: 224; height: 248; ground: Theme.paper }
                 Paragraph {
                     Ui.name: "line"
                     anchors { left: portrait.right; leftMargin: 22; right: parent.right; bottom: portrait.bottom }
@@ -115,6 +115,7 @@ Item {
                 spacing: 10
 
                 Rows {
+                    id: lines
                     Ui.name: "lines"
 
                     Item {
@@ -136,7 +137,7 @@ Item {
                             anchors { left: kind.right; leftMargin: 14; right: parent.right }
                             anchors.verticalCenter: parent.verticalCenter
                             text: line.Ui.text
-                            size: 19
+                            size: lines.count > 2 ? Theme.body : 21
                         }
                     }
                 }

@@ -6,21 +6,11 @@ Item {
     id: gauge
 
     readonly property real radius: width / 2
-    property real swing: 1
-    readonly property real angle: -90 + swing * (Ui.angle + 90)
+    readonly property real angle: -90 + Ui.value * (Ui.angle + 90)
 
     height: radius + 44
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
-
-    NumberAnimation on swing {
-        running: gauge.visible
-        from: 0
-        to: 1
-        duration: 1100
-        easing.type: Easing.OutCubic
-        onStopped: gauge.swing = 1
-    }
 
     // Painted at twice its size, because the TV is scaled up in large windows.
     Canvas {

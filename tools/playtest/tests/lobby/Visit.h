@@ -8,6 +8,7 @@
 #include "game/lobby/tv/TVManager.h"
 #include "stage/account/AccountDtosFrontend.h"
 #include "stage/navigation/Navigator.h"
+#include "tools/platform/LearningPlatform.h"
 #include "tools/playtest/Session.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,12 @@ class Visit : public Session
 public:
     using Lines = std::vector<Kiv::Framework::FeedbackLine>;
 
-    explicit Visit(const App::GameOptions& options = {}) : Session(options) { App::EnterLobby(game); }
+    explicit Visit(const App::GameOptions& options = {}, const std::string& user = "trainee", std::string password = {})
+        : Session(options)
+    {
+        App::LogIn(game, user, std::move(password));
+        App::EnterLobby(game);
+    }
     ~Visit() { EXPECT_EQ(game.Failures(), std::vector<std::string>()); }
 
     Engine::Entity& Thing(const std::string& name) { return *Handle(GetWorld().FindByName(name)); }
@@ -67,6 +73,27 @@ public:
         Click("Tv/intro/stop");
     }
 
+    void LogOutAtTheTerminal()
+    {
+        const Handle<Engine::Entity> terminal = Thing("Terminal");
+        Use("Terminal");
+        Click("Terminal/logout");
+        ASSERT_TRUE(RunUntil([&] { return !terminal; }, 20));
+        App::WaitForScene(game, App::kLobbyScene);
+    }
+    void LogInAtTheTerminal(const std::string& user)
+    {
+        Use("Terminal");
+        Click("Terminal/login");
+        for (const std::string& answer : {user, std::string("secret")})
+        {
+            Play(trainee.Type("Terminal/input", answer));
+            Click("Terminal/confirm");
+        }
+        ASSERT_TRUE(RunUntil([&] { return Globals().Navigator->IsValid(); }, 20));
+        Wait(1);
+    }
+
     /// Stores a result without playing for it. The scores go to the lesson's objectives in turn, the last to the rest.
     void Finish(const std::string& lessonId, const std::vector<double>& scores, Lines guests = {}, Lines coach = {})
     {
@@ -89,6 +116,22 @@ public:
                     runner->ManualFinish();
                 }
     }
+};
+
+/// A learning platform that knows ann and bob, and gives them these courses.
+class Platform : public StandIn::LearningPlatform
+{
+public:
+    explicit Platform(std::vector<std::string> courses = {"ORVTarvoloGreeting"}) : LearningPlatform(std::move(courses))
+    {
+        AddAccount({.username = "ann", .password = "secret", .firstName = "Annelies"});
+        AddAccount({.username = "bob", .password = "secret", .preferences = {{"isradioon", "1"}}});
+        options.build.DefaultModus = "Production";
+        options.build.LmsUri = GatewayUri();
+    }
+
+    /// For a game that uses it.
+    App::GameOptions options;
 };
 
 } // namespace Playtest
