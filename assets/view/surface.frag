@@ -66,6 +66,8 @@ void MAIN()
 
     // Some of the surrounding light comes from the viewer, so that a face keeps its form in the shade.
     vec3 around = mix(groundLight, skyLight, 0.5 + 0.5 * n.y) * (0.72 + 0.38 * toView);
+    // Against the light, as in the doorway, an expression must still be readable.
+    around += keyLight * (0.4 * toView * clamp(0.4 - dot(v, keyDirection), 0.0, 1.0));
     light = base.rgb * (1.0 - 0.7 * metal) * (around + keyLight * max((toKey + wrap) / (1.0 + wrap), 0.0));
 
     vec3 mirror = mix(vec3(0.04), base.rgb, metal);

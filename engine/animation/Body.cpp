@@ -117,9 +117,10 @@ void PoseCollar(const Skeleton& skeleton, Side side, const Controls& controls, P
     const float raise = kRelaxedDegrees + arm[Shrug] + 8 * arm[Up] + 5 * arm[AtMouth];
     const float hunch =
         arm[Hunch] + 14 * arm[Forward] + 8 * (arm[AtMouth] + arm[AtChest] + controls.reaches[side].weight);
+    const float slope = -15 + 0.25f * std::max(arm[Elbow], 0.0f);
     const Quat collar = pose[Bone::Chest].rotation * FromEuler(Vec3(0, -hunch, raise) * SignOf(side));
     Hang(skeleton, OnSide(Bone::LeftCollar, side), collar, pose);
-    Hang(skeleton, OnSide(Bone::LeftShoulder, side), collar * AxisAngle(kForward, -15 * SignOf(side)), pose);
+    Hang(skeleton, OnSide(Bone::LeftShoulder, side), collar * AxisAngle(kForward, slope * SignOf(side)), pose);
     Hang(skeleton, OnSide(Bone::LeftUpperArm, side), collar, pose);
 }
 
@@ -226,7 +227,7 @@ void PoseArm(const Skeleton& skeleton, Side side, const Controls& controls, cons
 void PoseFingers(const Skeleton& skeleton, Side side, const ArmControls& arm, Pose& pose)
 {
     using enum ArmControl;
-    const Vec3 kRelaxed{10, 18, 8};
+    const Vec3 kRelaxed{14, 26, 12};
     const Vec3 kFlat{-10, -8, -4};
     const Vec3 kFist{72, 88, 55};
     const Quat frame = HandFrame(skeleton, side);

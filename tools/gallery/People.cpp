@@ -159,7 +159,7 @@ void ShowFaces(Studio& studio)
 
 void ShowEmotions(Studio& studio)
 {
-    Sitting sitting(studio, 280, 360);
+    Sitting sitting(studio, 280, 400);
     for (const char* name : {"Amber", "Kenny", "Marcel", "Sharon"})
         for (const char* emotion : {"IsStandingStill", "IsHappy", "IsDisappointed", "IsAnnoyed", "IsSurprisedPositive",
                                     "IsSurprisedNegative", "IsThankful"})
@@ -168,7 +168,7 @@ void ShowEmotions(Studio& studio)
             for (int settle = 0; settle < 5; ++settle)
             {
                 sitting.Wait(0.3f);
-                sitting.Frame(std::string_view(emotion) == "IsThankful" ? 0.55f : 0.36f, 1);
+                sitting.Frame(0.55f, 1);
             }
             sitting.ShootOpenEyed();
         }
@@ -300,6 +300,20 @@ void ShowHandling(Studio& studio)
         sitting.Shoot();
     }
     sitting.Save("holding", 7);
+
+    for (const char* item : {"", "Item_Sodacan", "Item_Umbrella", "Item_Bag_Guest"})
+        for (const float yaw : {-80.0f, -30.0f, 25.0f})
+        {
+            sitting.Call("Kim");
+            auto& hands = sitting.Person().Get<Hands>();
+            if (*item != 0)
+                hands.PickUp(Side::Left, sitting.Prop("store_bundles/guest_products", item));
+            sitting.Wait(0.5f);
+            const Vec3 palm = hands.PalmPosition(Side::Left);
+            studio.Aim(palm + FromEuler({-20, yaw, 0}) * kForward, palm, 20);
+            sitting.Shoot();
+        }
+    sitting.Save("hands", 6);
 }
 
 void ShowSpeaking(Studio& studio)

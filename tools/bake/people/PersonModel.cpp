@@ -62,11 +62,10 @@ Pieces MakePieces(const std::string& name, const Description& description, const
         }
     MeasureOpenness(shaded, blockers);
 
+    const float cuff = figure.Joint(Bone::RightHand).x - 0.03f;
     // Skin that no light reaches lies deep under the clothes, and could only poke through them.
     made.skin = made.skin.Where(
-        [](const Vertex& v) {
-            return v.openness > 0.02f || v.bones[Bone::Head] > 0.3f || std::abs(v.position.x) > 0.3f;
-        },
+        [&](const Vertex& v) { return v.openness > 0.02f || v.bones[Bone::Head] > 0.3f || std::abs(v.position.x) > cuff; },
         true);
     PaintSkin(made.skin, made.hair, figure, description);
     ShadeHair(made.hair);
