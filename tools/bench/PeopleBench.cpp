@@ -50,7 +50,7 @@ BENCHMARK(WindowFrameWithPeople)
     ->Arg(0)
     ->Arg(1)
     ->Arg(6)
-    ->MeasureProcessCPUTime()
+
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

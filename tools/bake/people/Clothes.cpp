@@ -196,6 +196,8 @@ void PaintOutfit(Garment& outfit, const Figure& figure, const Description& descr
     const auto creases = Companion(outfit.source.picture, "normal");
     const Vec3 neck = figure.Joint(Bone::Neck);
 
+    const float wrist = figure.Joint(Bone::RightHand).x;
+
     std::vector<Cloth> cloths;
     for (const Kit::Note* line : description.Lines("cloth"))
     {
@@ -240,7 +242,9 @@ void PaintOutfit(Garment& outfit, const Figure& figure, const Description& descr
         const Vec4 crease = creases ? Sample(*creases, texel.sourceUv) - 0.5f : Vec4(0);
         colour *= 1 + 0.55f * crease.g + 0.3f * crease.r + 0.03f * Noise(texel.position * 420.0f) +
                   0.045f * Rumples(texel.position);
-        return Vec4(colour * ClothShade(texel.openness), 1);
+        // Cuffs are folded into themselves, and would come out blotched.
+        const float cuff = 0.8f * Ramp(wrist - 0.09f, wrist - 0.05f, std::abs(texel.position.x));
+        return Vec4(colour * ClothShade(std::max(texel.openness, cuff)), 1);
     });
     outfit.piece.material = Textured({.name = "Outfit", .roughness = 0.95f, .doubleSided = true}, picture);
 }

@@ -31,7 +31,13 @@ struct DetailLevel
 };
 constexpr DetailLevel kLevels[] = {{"0", "2.9", 0.00025f, 0.001f, 0.0007f},
                                    {"2.9", "6.5", 0.0009f, 0.0035f, 0.005f},
-                                   {"6.5", "1000", 0.004f, 0.01f, 0.014f}};
+                                   {"6.5", "1000", 0.0024f, 0.0055f, 0.01f}};
+
+/// What no light reaches lies deep under the clothes, and could only poke through them.
+bool IsExposed(const Vertex& vertex)
+{
+    return vertex.openness > 0.03f;
+}
 
 Pieces MakePieces(const std::string& name, const Description& description, const Figure& figure, Garment shoes)
 {
@@ -43,7 +49,7 @@ Pieces MakePieces(const std::string& name, const Description& description, const
 
     Pieces made;
     made.skin = body.Where(
-        [&](const Vertex& v) { return !outfit.source.hides.at(v.source) && !shoes.source.hides.at(v.source); });
+        [&](const Vertex& v) { return !outfit.source.hides.at(v.source) && !shoes.source.hides.at(v.source); }, true);
     TuckUnder(outfit.piece, made.skin);
     TuckUnder(outfit.piece, shoes.piece);
     made.hair = FitHair(figure, description);
@@ -63,9 +69,9 @@ Pieces MakePieces(const std::string& name, const Description& description, const
     MeasureOpenness(shaded, blockers);
 
     const float cuff = figure.Joint(Bone::RightHand).x - 0.03f;
-    // Skin that no light reaches lies deep under the clothes, and could only poke through them.
+
     made.skin = made.skin.Where(
-        [&](const Vertex& v) { return v.openness > 0.02f || v.bones[Bone::Head] > 0.3f || std::abs(v.position.x) > cuff; },
+        [&](const Vertex& v) { return IsExposed(v) || v.bones[Bone::Head] > 0.3f || std::abs(v.position.x) > cuff; },
         true);
     PaintSkin(made.skin, made.hair, figure, description);
     ShadeHair(made.hair);
@@ -104,8 +110,8 @@ Engine::Mesh MeshAt(std::size_t levelIndex, const Pieces& pieces)
         add(pieces.mouth.Simplified(level.face * 2.5f, false));
     }
     add(pieces.eyes.Simplified(level.face / 2, false));
-    add(pieces.outfit.Simplified(level.body, !far));
-    add(pieces.shoes.Simplified(level.body * 2, false));
+    add((far ? pieces.outfit.Where(IsExposed, true) : pieces.outfit).Simplified(level.body, !far));
+    add(pieces.shoes.Where(IsExposed, true).Simplified(level.body * (near ? 2 : 1.2f), false));
     // Coarser hair cuts corners, and would sink into the scalp.
     Piece hair = pieces.hair.Simplified(level.hair, false);
     for (Vertex& vertex : hair.vertices)
