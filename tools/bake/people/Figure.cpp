@@ -77,7 +77,7 @@ const Expression kExpressions[] = {
     {FaceShape::Funnel, {{"mouth-protusion", 1}}},
     {FaceShape::Press, {{"mouth-compression", 0.9f}, {"mouth-depression", 0.3f}}},
     {FaceShape::Stretch, {{"mouth-retraction", 0.7f}}},
-    {FaceShape::UpperLipUp, {{"mouth-upward-retraction", 0.55f}, {"mouth-depression-retraction", 0.2f}}},
+    {FaceShape::UpperLipUp, {{"mouth-upward-retraction", 0.45f}, {"mouth-depression-retraction", 0.36f}}},
     {FaceShape::LowerLipDown, {{"mouth-depression-retraction", 1}}},
     {FaceShape::Sneer, {{"nose-?-elevation", 1}}},
 };
