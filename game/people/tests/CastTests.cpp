@@ -66,7 +66,10 @@ TEST_F(CastTest, EverybodyLoadsWithAllThatTheGameDrives)
         Animator& animator = People::DressAsPerson(person, Load(bundle, name + "_Prefab").get());
         world.StepFor(0.5);
         EXPECT_NEAR(animator.BoneEntity(Bone::Head).Position().y, 1.6f, 0.17f);
-        EXPECT_NEAR(std::ranges::min(DrawnPoints(person), {}, &Vec3::y).y, 0, 0.01f) << "the soles";
+        const std::vector<Vec3> points = DrawnPoints(person);
+        EXPECT_NEAR(std::ranges::min(points, {}, &Vec3::y).y, 0, 0.01f) << "the soles";
+        // A few of the package's sculpting targets fling the lashes far from the face.
+        EXPECT_TRUE(std::ranges::all_of(points, [](Vec3 point) { return glm::length(Flattened(point)) < 0.5f; }));
 
         // Some level of detail shows at every distance, and a face can be read in all but the last.
         const auto levels = person.FindAllInChildren<SkinnedRenderer>();
