@@ -145,16 +145,23 @@ Base::Routine NpcSpeechManager::PlayToEnd(Engine::AudioClipPtr clip, DialogOptio
     }
 }
 
+std::vector<std::string> ActOutLine(Engine::Animator& animator, const DialogOptionPm& line)
+{
+    std::vector<std::string> flags;
+    if (line.Emotion)
+        flags.push_back("Is" + Base::NameOf(*line.Emotion));
+    if (line.Gesture && LastsForTheLine(*line.Gesture))
+        flags.push_back("Do" + Base::NameOf(*line.Gesture));
+    else if (line.Gesture)
+        animator.SetTrigger("Do" + Base::NameOf(*line.Gesture));
+    for (const std::string& flag : flags)
+        animator.SetBool(flag, true);
+    return flags;
+}
+
 void NpcSpeechManager::DoAnimations(const DialogOptionPm& line)
 {
-    if (line.Emotion)
-        _lineFlags.push_back("Is" + Base::NameOf(*line.Emotion));
-    if (line.Gesture && LastsForTheLine(*line.Gesture))
-        _lineFlags.push_back("Do" + Base::NameOf(*line.Gesture));
-    else if (line.Gesture)
-        _animator.SetTrigger("Do" + Base::NameOf(*line.Gesture));
-    for (const std::string& flag : _lineFlags)
-        _animator.SetBool(flag, true);
+    std::ranges::move(ActOutLine(_animator, line), std::back_inserter(_lineFlags));
 }
 
 void NpcSpeechManager::FinishSpeaking()

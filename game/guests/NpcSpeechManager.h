@@ -14,6 +14,9 @@ namespace Guest
 
 class Npc;
 
+/// Starts a line's emotion and gesture. Returns the animator flags that are to be lowered when the line ends.
+[[nodiscard]] std::vector<std::string> ActOutLine(Engine::Animator& animator, const DialogOptionPm& line);
+
 /// A guest's side of one exchange: it waits for the trainee's line to end, then answers with voice, face and gesture.
 class NpcSpeechManager
 {
