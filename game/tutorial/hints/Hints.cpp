@@ -1,6 +1,8 @@
 #include "game/tutorial/hints/Hints.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shapes.h"
 #include "engine/scene/Tween.h"
 #include "game/player/objects/InteractObject.h"
 #include "game/player/rig/PlayerBase.h"
@@ -100,6 +102,27 @@ void LookHighlight::OnDisable()
 {
     if (_thing)
         SetHighlight(*_thing, {1, 1, 1, 0});
+}
+
+void AddViewfinder(const BoxCollider& box)
+{
+    constexpr float kThicknessMetres = 0.022f;
+    constexpr float kLongestArmMetres = 0.22f;
+    const Vec3 arms = glm::min(box.Size() / 4.0f, Vec3(kLongestArmMetres));
+
+    Surface corners;
+    for (unsigned corner = 0; corner < 8; ++corner)
+    {
+        const Vec3 side{corner & 1U ? 1 : -1, corner & 2U ? 1 : -1, corner & 4U ? 1 : -1};
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            Vec3 along{0};
+            along[axis] = arms[axis];
+            Append(corners, Box(along + kThicknessMetres), {box.Centre() + side * (box.Size() - along) / 2.0f});
+        }
+    }
+    const Material paint{.shading = Shading::Unlit, .color = ObjectInteraction::InteractObject::kHouseHoverColor};
+    box.GetEntity().AddChild("Viewfinder").Add<MeshRenderer>(MeshOf(std::move(corners), paint));
 }
 
 } // namespace Tutorial

@@ -3,6 +3,11 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Widgets.h"
 
+namespace Engine
+{
+class BoxCollider;
+}
+
 namespace Tutorial
 {
 
@@ -74,5 +79,8 @@ public:
 private:
     Engine::Handle<Engine::Entity> _thing;
 };
+
+/// Marks the corners of a box, so that the trainee sees where the crosshair must come.
+void AddViewfinder(const Engine::BoxCollider& box);
 
 } // namespace Tutorial

@@ -73,7 +73,7 @@ Base::Routine TutorialManager::Begin()
     while (!AccountDtosFrontend::Instance(GetWorld()))
         co_await Base::NextFrame();
     OnSettingsChanged();
-    SetSubscribers();
+    OnEnterStore();
 
     const auto& interaction = GetEntity().Get<PlayerInteraction>();
     while (!interaction.PlayerUI() || !interaction.PlayerUI()->Crosshair)

@@ -1,4 +1,5 @@
 #include "tools/bake/people/PeopleRecipes.h"
+#include "stage/BundleNames.h"
 
 #include "base/Text.h"
 #include "tools/bake/core/Sources.h"
@@ -49,6 +50,8 @@ void AddPeopleRecipes(Recipes& recipes)
                                        "tools/bake/kit", "engine/animation/Skeleton.h", "engine/animation/Controls.h"},
                            .run = [=](IJob& job) {
                                job.PutModel(person.bundle, person.name + "_Prefab", People::MakePerson(person.name));
+                               if (person.isStaff)
+                                   job.AddDependency(StageFramework::BundleNames::TutorialScene, person.bundle);
                            }});
     recipes.push_back({.name = "people/items",
                        .sources = {kItemsFile, "tools/bake/people/PeopleRecipes.cpp", "tools/bake/kit"},
