@@ -6,6 +6,7 @@
 #include "game/tutorial/coach/CoachManager.h"
 #include "game/tutorial/hints/HintManager.h"
 #include "stage/BundleNames.h"
+#include "stage/Sounds.h"
 
 namespace App
 {
@@ -15,6 +16,7 @@ void SetUpTutorial(Engine::World& world)
     namespace BundleNames = StageFramework::BundleNames;
 
     Engine::Entity& place = Engine::BuildPlace(world, BundleNames::TutorialScene, kTutorialScene);
+    AddSound(place, StageFramework::Sound::ShopAmbience); // The shop's own is switched off.
     Tutorial::Tour tour = BuildTour(place);
 
     const auto coach = world.Get<Engine::Bundles>().Get<Engine::Model>(BundleNames::Tutorial, "Kim_Prefab");

@@ -174,7 +174,9 @@ void TutorialStage::OnGoalCompleted(Entry& entry)
         if (hint != HintType::Arrow3D)
             HintsOf(GetWorld()).HideHintWithDelay(hint, kHintLingerSeconds);
 
-    const auto isOwed = [](const Entry& other) { return !other.isCompleted && !other.goal->CurrentGoal().IsOptional(); };
+    const auto isOwed = [](const Entry& other) {
+        return !other.isCompleted && !other.goal->CurrentGoal().IsOptional();
+    };
     if (std::ranges::any_of(_goals, isOwed))
         return;
     if (GetEntity().Name() == kFollowTheCoachName && !std::ranges::all_of(_goals, &Entry::isCompleted))

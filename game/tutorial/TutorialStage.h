@@ -20,7 +20,8 @@ struct StageSettings
     /// The key of the coach's line, without "_keyboard" or "_touch".
     std::string explanationAssetId;
     // What the trainee may do while the goals run.
-    Player::MovementInputController::Direction allowedMovementDirection = Player::MovementInputController::Direction::All;
+    Player::MovementInputController::Direction allowedMovementDirection =
+        Player::MovementInputController::Direction::All;
     Player::FPSLookController::LookMode useMouseAxis = Player::FPSLookController::LookMode::Free;
     bool CanTalkToCoach = false;
     CoachState CurrentCoachState = CoachState::PracticeDialog;

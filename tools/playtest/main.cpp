@@ -1,5 +1,6 @@
 #include "app/Shortcuts.h"
 #include "base/Json.h"
+#include "tools/playtest/Pupil.h"
 #include "tools/playtest/Session.h"
 
 #ifdef KESTROW_HAS_WINDOW
@@ -21,12 +22,15 @@ namespace
 struct Request
 {
     std::string lesson;
+    bool tutorial = false;
+    bool detours = false;
     std::string trainee = "model";
     std::uint64_t seed = 1;
     int rounds = 1;
     bool touch = false;
     bool window = false;
     std::string shots;
+    std::vector<int> size;
 };
 
 #ifdef KESTROW_HAS_WINDOW
@@ -46,6 +50,8 @@ public:
                 Shoot("view");
         };
     }
+
+    void Resize(int width, int height) { _window.Resize(width, height); }
 
     void Report(Json& line)
     {
@@ -86,6 +92,7 @@ private:
 struct Spectator
 {
     Spectator(Session&, bool, const std::string&) { throw std::runtime_error("This build has no window."); }
+    void Resize(int, int) {}
     void Report(Json&) {}
 };
 #endif
@@ -102,37 +109,66 @@ void Describe(const Round& round, Json& line)
         for (const auto& said : lines.value_or(std::vector<Kiv::Framework::FeedbackLine>()))
             feedback.Append(said.Feedback);
 
-    line.Set("ended", round.ended);
     line.Set("passed", round.Passed());
     line.Set("objectives", std::move(objectives));
     line.Set("feedback", std::move(feedback));
     line.Set("gameSeconds", std::round(10 * round.gameSeconds) / 10);
 }
 
-/// Prints the round's line, and answers whether it ended without an error.
-bool PlayOne(const Request& request, const std::string& lesson, std::uint64_t seed)
+/// Plays a game, which fills in its line. Prints that, and answers whether it ended without an error.
+bool PlayOne(const Request& request, const std::string& title, std::uint64_t seed,
+             const std::function<bool(Session&, Json&)>& play)
 {
     Session session({.seed = seed, .forceTouch = request.touch});
     std::optional<Spectator> spectator;
     if (request.window || !request.shots.empty())
         spectator.emplace(session, request.window,
-                          request.shots.empty() ? "" : fmt::format("{}/{}-{}", request.shots, lesson, seed));
+                          request.shots.empty() ? "" : fmt::format("{}/{}-{}", request.shots, title, seed));
+    if (spectator && !request.size.empty())
+        spectator->Resize(request.size[0], request.size[1]);
 
-    Round round;
-    session.GetWorld().GetLog().Guard([&] {
-        App::EnterLesson(session.game, lesson);
-        round = session.PlayRound(*Base::EnumNamed<Manner>(request.trainee));
-    });
-
-    Json line = Json::Object({{"lesson", lesson}, {"trainee", request.trainee}, {"seed", seed}});
-    Describe(round, line);
+    Json line = Json::Object({{"lesson", title}, {"trainee", request.trainee}, {"seed", seed}, {"ended", false}});
+    bool ended = false;
+    session.GetWorld().GetLog().Guard([&] { ended = play(session, line); });
+    line.Set("ended", ended);
     line.Set("errors", session.game.Failures().size());
     if (spectator)
         spectator->Report(line);
     std::cout << line.Write() << std::endl;
+
     for (const std::string& failure : session.game.Failures())
-        std::cerr << lesson << ", seed " << seed << ": " << failure << '\n';
-    return round.ended && session.game.Failures().empty();
+        std::cerr << title << ", seed " << seed << ": " << failure << '\n';
+    return ended && session.game.Failures().empty();
+}
+
+bool PlayLesson(const Request& request, const std::string& lesson, std::uint64_t seed)
+{
+    return PlayOne(request, lesson, seed, [&](Session& session, Json& line) {
+        App::EnterLesson(session.game, lesson);
+        const Round round = session.PlayRound(*Base::EnumNamed<Manner>(request.trainee));
+        Describe(round, line);
+        return round.ended;
+    });
+}
+
+bool PlayTutorial(const Request& request, std::uint64_t seed)
+{
+    return PlayOne(request, "tutorial", seed, [&](Session& session, Json& line) {
+        App::EnterTutorial(session.game);
+        Pupil pupil(session);
+        if (request.detours)
+        {
+            pupil.usesBothHands = false;
+            pupil.wishes = {"tut_player_productenZoeken"};
+        }
+        const bool ended = pupil.Play(*Base::EnumNamed<Manner>(request.trainee));
+
+        Json stages = Json::Array();
+        for (const std::string& key : pupil.Stages())
+            stages.Append(key);
+        line.Set("stages", std::move(stages));
+        return ended;
+    });
 }
 
 } // namespace
@@ -141,7 +177,10 @@ int main(int argc, char** argv)
 {
     Request request;
     CLI::App command("Plays the real game through its input, and prints a line of JSON for each round.");
-    command.add_option("--lesson", request.lesson, "A lesson's id, or all")->required();
+    CLI::App* what = command.add_option_group("What to play")->require_option(1);
+    what->add_option("--lesson", request.lesson, "A lesson's id, or all");
+    what->add_flag("--tutorial", request.tutorial, "The tutorial, doing what the coach asks");
+    command.add_flag("--detours", request.detours, "In the tutorial, take both extra stages");
     command.add_option("--trainee", request.trainee, "How to play")
         ->check(CLI::IsMember({"idle", "model", "rude", "random"}));
     command.add_option("--seed", request.seed, "Round k uses this seed plus k");
@@ -149,6 +188,7 @@ int main(int argc, char** argv)
     command.add_flag("--touch", request.touch, "Play with the touch controls");
     command.add_flag("--window", request.window, "Play in the real window");
     command.add_option("--shots", request.shots, "Save pictures along the way in this folder; needs a display");
+    command.add_option("--size", request.size, "The window's width and height")->expected(2);
     CLI11_PARSE(command, argc, argv);
 
     try
@@ -156,7 +196,8 @@ int main(int argc, char** argv)
         bool allSound = true;
         for (const std::string& lesson : request.lesson == "all" ? AllLessons() : std::vector{request.lesson})
             for (int round = 0; round < request.rounds; ++round)
-                allSound &= PlayOne(request, lesson, request.seed + round);
+                allSound &= request.tutorial ? PlayTutorial(request, request.seed + round)
+                                             : PlayLesson(request, lesson, request.seed + round);
         return allSound ? 0 : 1;
     }
     catch (const std::exception& error)

@@ -1,7 +1,7 @@
 import QtQuick
 import Kestrow
 
-// The tutorial's aids. They keep to the edges: the middle is for the coach and for what he points out.
+// The tutorial's aids. They keep to the edges: the middle is for the coach and for what she points out.
 Item {
     id: screen
 

@@ -27,11 +27,11 @@ namespace
 using enum TutorialManager::NextStageType;
 
 constexpr float kWaitingDistanceMetres = 5;
-/// He walks on for at least this long before he waits again.
+/// She walks on for at least this long before she waits again.
 constexpr double kWaitTimeOutSeconds = 5;
 constexpr double kStuckSeconds = 4;
 constexpr double kUnstuckTurnSeconds = 1.5;
-/// Before each line, and between the trainee's and his own.
+/// Before each line, and between the trainee's and her own.
 constexpr double kBreathSeconds = 0.2;
 
 constexpr std::pair<std::string_view, TutorialManager::NextStageType> kSteeringLines[] = {
@@ -105,7 +105,7 @@ void CoachManager::WalkToTarget()
     _isCoachTargetSet = true;
     _coachController->NewTarget(*_coachTarget, _coachTarget->Children().at(0), true);
 
-    // The locomotion reports each destination once, so one that he has reached before would never be heard of.
+    // The locomotion reports each destination once, so one that she has reached before would never be heard of.
     const bool wasReported = _coachController->HasInvokedArrived();
     if (_coachController->HasArrived() && wasReported)
         CoachArrived(*_coachTarget);
@@ -153,18 +153,18 @@ Base::Routine CoachManager::ResumeWalking()
 
 void CoachManager::CheckStuck()
 {
-    const bool isOnHisWay = _isCoachTargetSet && !_isCoachWaitingForPlayer && !CoachIsAtLocation;
+    const bool isOnHerWay = _isCoachTargetSet && !_isCoachWaitingForPlayer && !CoachIsAtLocation;
     if (Normalized(Flattened(_coachController->NavigationAgent().Velocity())) != Vec3(0))
     {
         _coachStuckTime.reset();
         _resettingCoachStuck = false;
     }
-    else if (isOnHisWay && !_coachStuckTime)
+    else if (isOnHerWay && !_coachStuckTime)
     {
         _coachStuckTime = GetTime().GameSeconds();
     }
 
-    if (isOnHisWay && _coachStuckTime && GetTime().GameSeconds() >= *_coachStuckTime + kStuckSeconds &&
+    if (isOnHerWay && _coachStuckTime && GetTime().GameSeconds() >= *_coachStuckTime + kStuckSeconds &&
         !std::exchange(_resettingCoachStuck, true))
         StartRoutine(GetUnstuck());
 }

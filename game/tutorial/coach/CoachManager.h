@@ -18,29 +18,29 @@ class AgentController;
 namespace Tutorial
 {
 
-/// The colleague who leads the tour. He walks ahead, waits when the trainee falls behind, explains, and answers.
+/// The colleague who leads the tour. She walks ahead, waits when the trainee falls behind, explains, and answers.
 class CoachManager final : public Engine::Component, public Dialog::ICoach
 {
 public:
     using DialogOptionPm = Zel::Trainer::Backend::DialogOptionPm;
 
-    /// He starts on `coachTarget`, which he moves along as the one point that he walks to.
-    /// Its first child is what he faces on arrival.
+    /// She starts on `coachTarget`, which she moves along as the one point that she walks to.
+    /// Its first child is what she faces on arrival.
     CoachManager(Guest::AgentController& coachController, Engine::AudioSource& voice, Engine::Entity& coachTarget);
     /// Null, with a warning, outside the tutorial.
     [[nodiscard]] static CoachManager* Instance(Engine::World& world);
 
-    /// He stands at the end of a route. Sending him anywhere clears it.
+    /// She stands at the end of a route. Sending her anywhere clears it.
     bool CoachIsAtLocation = false;
     Base::Event<Engine::Entity&> OnCoachArrived;
-    /// He has ended a line, be it an answer or an explanation.
+    /// She has ended a line, be it an answer or an explanation.
     Base::Event<> OnTalkedWithCoach;
 
     [[nodiscard]] Engine::Entity* CoachTransform() const override;
 
     // Walking
 
-    /// When he is placed at once, or stands there already, he reports his arrival before this returns.
+    /// When she is placed at once, or stands there already, she reports her arrival before this returns.
     void MoveCoach(Engine::Vec3 coachPosition, std::optional<Engine::Vec3> coachRotation, bool instant);
     void MoveCoachTo(const Engine::Entity& spot, bool instant);
     /// A negative time has no limit.
@@ -53,7 +53,7 @@ public:
     void EnableCoachInteraction() { _canInteractWithCoach = true; }
     void DisableCoachInteraction() { _canInteractWithCoach = false; }
     void SetCoachState(CoachState state) { _currentCoachState = state; }
-    /// From the trainee's choice to the end of his answer.
+    /// From the trainee's choice to the end of her answer.
     [[nodiscard]] bool InConversation() const { return _inConversation; }
     [[nodiscard]] const Engine::AudioSource& Voice() const;
     void CoachExplanation(Engine::AudioClipPtr audioClip);
@@ -90,8 +90,8 @@ private:
 
     bool _isCoachTargetSet = false;
     bool _isCoachWaitingForPlayer = false;
-    double _waitTimestamp = 0;             ///< When he last walked on.
-    std::optional<double> _coachStuckTime; ///< Since when he has stood still on his way.
+    double _waitTimestamp = 0;             ///< When she last walked on.
+    std::optional<double> _coachStuckTime; ///< Since when she has stood still on her way.
     bool _resettingCoachStuck = false;
 
     bool _canInteractWithCoach = false;
@@ -99,7 +99,7 @@ private:
     CoachState _currentCoachState = CoachState::PracticeDialog;
 };
 
-/// Makes the coach, standing on `start`. Call it from a scene's set-up. Without a model he cannot be seen.
+/// Makes the coach, standing on `start`. Call it from a scene's set-up. Without a model she cannot be seen.
 CoachManager& AddCoach(Engine::World& world, const Engine::Model* model, const Engine::Transform& start);
 
 } // namespace Tutorial

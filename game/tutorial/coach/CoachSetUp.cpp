@@ -17,11 +17,11 @@ namespace
 {
 
 constexpr float kRadiusMetres = 0.3f;
-/// Well over his head, because the trainee's view is turned to his eyes and the crosshair must find him there.
+/// Well over her head, because the trainee's view is turned to her eyes and the crosshair must find her there.
 constexpr float kHeightMetres = 2;
 constexpr float kWalkMetresPerSecond = 1.3f;
 constexpr float kTurnDegreesPerSecond = 180;
-/// He calls the trainee in from the street.
+/// She calls the trainee in from the street.
 constexpr float kVoiceCarriesMetres = 10;
 
 Guest::AgentController& AddLocomotion(Entity& root)

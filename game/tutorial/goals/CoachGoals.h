@@ -6,7 +6,7 @@
 namespace Tutorial
 {
 
-/// Sends the coach along a route. It remembers how far he got, so on a second tour he goes straight to its end.
+/// Sends the coach along a route. It remembers how far she got, so on a second tour she goes straight to its end.
 class CoachIsAt final : public BaseGoal
 {
 public:

@@ -95,8 +95,10 @@ void HintManager::SetProgress(int percentage)
 {
     const float width = _progressMaxWidth / 100 * static_cast<float>(std::min(percentage, 100));
     StopRoutine(_progressTween);
-    _progressTween = StartRoutine(Tween(GetTime(), _progressFill->Size().x, width, kProgressSeconds, Ease::Out,
-                                        [this](float now) { _progressFill->SetSize({now, kProgressBarSize.y}); }));
+    _progressTween =
+        StartRoutine(Tween(GetTime(), _progressFill->Size().x, width, kProgressSeconds, Ease::Out, [this](float now) {
+            _progressFill->SetSize({now, kProgressBarSize.y});
+        }));
 }
 
 HintImage& HintManager::GetHintObject(HintType hintType) const
@@ -167,8 +169,9 @@ Base::Routine HintManager::FadeOutStageExplanation(float delay)
 
 Base::Routine HintManager::SlideBanner(float to)
 {
-    return Tween(GetTime(), _topPanel->Size().y, to, kBannerSlideSeconds, Ease::Out,
-                 [this](float height) { _topPanel->SetSize({0, height}); });
+    return Tween(GetTime(), _topPanel->Size().y, to, kBannerSlideSeconds, Ease::Out, [this](float height) {
+        _topPanel->SetSize({0, height});
+    });
 }
 
 Base::Routine HintManager::FadeBannerText(float to)
