@@ -12,6 +12,8 @@ namespace App
 {
 
 constexpr float kSignUnitsWide = 530;
+/// At full strength the glow would repaint something as large as a door.
+constexpr float kDoorGlow = 0.3f;
 
 ObjectInteraction::ObjectSimple& MakeClickable(Entity& thing, std::function<void()> onClick)
 {
@@ -75,11 +77,12 @@ Area::DynamicDoorUI::Display DoorDisplay(Entity& place, const std::string& door)
 
 void OpenOnClick(Area::DynamicDoor& door)
 {
-    MakeClickable(door.GetEntity(), [&door] {
+    auto& leaf = MakeClickable(door.GetEntity(), [&door] {
         if (!door.CanOpen())
             door.PlayDoorLocked();
         door.ObjectSelected();
     });
+    leaf.HoverColor.a = kDoorGlow;
 }
 
 } // namespace App

@@ -19,7 +19,8 @@ namespace
 /// The tutorial begins outside, and the doors open once its first picture is there.
 constexpr double kTutorialOpeningSeconds = 2;
 /// In the staff exit's own space: in front of it, just above eye height.
-const Vec3 kExitArrowTip{0, 1.75f, -0.22f};
+const Vec3 kExitArrowTip{0, 1.75f, -0.3f};
+constexpr float kExitArrowScale = 2;
 
 void AddEntrance(Entity& shop)
 {
@@ -48,7 +49,8 @@ void AddStaffExit(Entity& shop, Score::LessonManager& lesson, SimpleSceneLoader&
 
     auto& guide = shop.Add<Player::HighlightManager>(Player::PlayerState::Store);
     Entity& pointer = Player::AddGuidanceArrow(shop, exit.Global().Apply(kExitArrowTip));
-    // The round can end anywhere in the shop, with racks between the trainee and the door.
+    // The round can end anywhere in the shop, far from the door and with racks in between.
+    pointer.SetLocalScale(Vec3(kExitArrowScale));
     pointer.FindInChildren<MeshRenderer>()->SetOnTop(true);
     auto& arrow = exit.Add<Player::OfficeDoorHighlight>(pointer);
     door.Listen(lesson.OnEndRoundEvent, [&door, &guide, &arrow] {

@@ -14,6 +14,6 @@ Rectangle {
         Label { Ui.name: "course"; size: 20; strong: true; color: Theme.moss }
         Heading { Ui.name: "lesson"; size: 36 }
         Rectangle { height: 4; radius: 2; color: Theme.amber }
-        Label { Ui.name: "mission"; size: Theme.large }
+        Label { Ui.name: "mission"; size: 25 }
     }
 }

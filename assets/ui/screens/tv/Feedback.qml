@@ -9,7 +9,12 @@ Item {
         width: 280
         height: parent.height
 
-        Medal { id: medal; anchors { left: parent.left; verticalCenter: title.verticalCenter } width: 40; result: gauge.Ui.state }
+        Medal {
+            id: medal
+            anchors { left: parent.left; verticalCenter: title.verticalCenter }
+            width: 40
+            result: gauge.Ui.state
+        }
         Heading {
             id: title
             Ui.name: "lesson"
@@ -50,7 +55,11 @@ Item {
         Tab {
             Ui.name: "coachTab"
 
-            Icon { anchors { centerIn: parent; verticalCenterOffset: -2 } name: "clipboard-check"; size: 34 }
+            Icon {
+                anchors { centerIn: parent; verticalCenterOffset: -2 }
+                name: "clipboard-check"
+                size: 34
+            }
         }
     }
 
@@ -70,7 +79,14 @@ Item {
                 Ui.name: "guest"
                 anchors.fill: parent
 
-                Photo { id: portrait; Ui.name: "portrait"; anchors.left: parent.left; width: 224; height: 248; ground: Theme.paper }
+                Photo {
+                    id: portrait
+                    Ui.name: "portrait"
+                    anchors.left: parent.left
+                    width: 224
+                    height: 248
+                    ground: Theme.paper
+                }
                 Paragraph {
                     Ui.name: "line"
                     anchors { left: portrait.right; leftMargin: 22; right: parent.right; bottom: portrait.bottom }

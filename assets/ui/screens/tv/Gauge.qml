@@ -58,7 +58,7 @@ Item {
         Item {
             rotation: gauge.angle
 
-            Rectangle { x: -3; y: 16 - gauge.radius; width: 6; height: gauge.radius; radius: 3; color: Theme.white }
+            Rectangle { x: -3; y: 16 - gauge.radius; width: 6; height: -y; radius: 3; color: Theme.white }
         }
         Rectangle {
             anchors.centerIn: parent
@@ -69,8 +69,16 @@ Item {
             border { width: 6; color: Theme.white }
         }
     }
-    Label { anchors { left: parent.left; leftMargin: 7; bottom: parent.bottom; bottomMargin: 16 } text: "0"; muted: true }
-    Label { anchors { right: parent.right; bottom: parent.bottom; bottomMargin: 16 } text: "100"; muted: true }
+    Label {
+        anchors { left: parent.left; leftMargin: 7; bottom: parent.bottom; bottomMargin: 16 }
+        text: "0"
+        muted: true
+    }
+    Label {
+        anchors { right: parent.right; bottom: parent.bottom; bottomMargin: 16 }
+        text: "100"
+        muted: true
+    }
     Label {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         text: gauge.Ui.text

@@ -22,7 +22,12 @@ Item {
         anchors { left: parent.left; bottom: parent.bottom }
         spacing: 10
 
-        Button { Ui.name: "previous"; width: 84; size: Theme.large; icon: intro.mirrored ? "skip-forward" : "skip-back" }
+        Button {
+            Ui.name: "previous"
+            width: 84
+            size: Theme.large
+            icon: intro.mirrored ? "skip-forward" : "skip-back"
+        }
         Button { Ui.name: "play"; width: 84; size: Theme.large; icon: "play" }
         Button { Ui.name: "pause"; width: 84; size: Theme.large; icon: "pause" }
         Button { Ui.name: "restart"; width: 84; size: Theme.large; icon: "rotate-ccw" }

@@ -50,7 +50,12 @@ Item {
                 opacity: verdict.enabled ? 1 : 0.5
 
                 Medal { result: verdict.Ui.state; icon: "trophy" }
-                Label { anchors.horizontalCenter: parent.horizontalCenter; text: verdict.Ui.text; size: 19; strong: true }
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: verdict.Ui.text
+                    size: 19
+                    strong: true
+                }
             }
             Clickable { id: resultArea }
         }

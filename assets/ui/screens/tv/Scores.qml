@@ -43,7 +43,11 @@ Item {
             anchors { left: parent.left; right: parent.right; margins: 24 }
             height: 72
 
-            Heading { id: heading; anchors { left: parent.left; verticalCenter: parent.verticalCenter } text: total.Ui.text }
+            Heading {
+                id: heading
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                text: total.Ui.text
+            }
             ProgressBar {
                 id: total
                 Ui.name: "total"
@@ -51,7 +55,12 @@ Item {
                 height: 24
                 fill: medal.color
             }
-            Heading { id: figure; anchors { right: parent.right; verticalCenter: parent.verticalCenter } text: percent(total); size: 36 }
+            Heading {
+                id: figure
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                text: percent(total)
+                size: 36
+            }
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.stone }
         }
         Grid {
@@ -59,7 +68,8 @@ Item {
 
             readonly property real rowHeight: Math.min(66, height / Math.max(Math.ceil(objectives.count / columns), 1))
 
-            anchors { left: summary.left; right: summary.right; top: summary.bottom; bottom: parent.bottom; bottomMargin: 14 }
+            anchors { left: summary.left; right: summary.right }
+            anchors { top: summary.bottom; bottom: parent.bottom; bottomMargin: 14 }
             columns: objectives.count > 4 ? 2 : 1
             columnSpacing: 40
 
@@ -75,7 +85,11 @@ Item {
                     width: (table.width + table.columnSpacing) / table.columns - table.columnSpacing
                     height: table.rowHeight
 
-                    Label { anchors { left: parent.left; bottom: bar.top; bottomMargin: height / 8 } text: line.Ui.text; size: line.size }
+                    Label {
+                        anchors { left: parent.left; bottom: bar.top; bottomMargin: height / 8 }
+                        text: line.Ui.text
+                        size: line.size
+                    }
                     Label {
                         anchors { right: parent.right; bottom: bar.top; bottomMargin: height / 8 }
                         text: percent(line)

@@ -6,7 +6,10 @@ Image {
     source: Qt.resolvedUrl("../../Kestrow/backdrop.svg")
     sourceSize: Qt.size(1920, 1080)
 
-    Logo { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 96 } size: 120 }
+    Logo {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 96 }
+        size: 120
+    }
     Rectangle {
         readonly property bool dark: false
 
