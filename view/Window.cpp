@@ -13,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QQuickGraphicsConfiguration>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -67,6 +68,12 @@ public:
             [this](Engine::Drawable& drawable, Engine::DrawChange change) { Notice(drawable, change); });
         for (Engine::Drawable* drawable : world.FindAll<Engine::Drawable>())
             Notice(*drawable, Engine::DrawChange::Looks);
+
+        // A scene that is drawn straight into the window leaves its depths there, and near things would hide the
+        // screens.
+        QQuickGraphicsConfiguration graphics;
+        graphics.setDepthBufferFor2D(false);
+        setGraphicsConfiguration(graphics);
 
         setTitle(QString::fromStdString(settings.title));
         setIcon(QIcon(Qml::AssetPath("ui/Kestrow/mark.svg")));

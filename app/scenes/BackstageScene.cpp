@@ -1,6 +1,7 @@
 #include "app/lobby/Fixtures.h"
 #include "app/lobby/Props.h"
 #include "app/login/LoginTerminal.h"
+#include "app/menu/MenuSetUp.h"
 #include "app/scenes/Scenes.h"
 #include "app/startup/SceneStarters.h"
 #include "engine/place/Place.h"
@@ -50,7 +51,7 @@ struct Lobby
 void AddTraineeAndSpots(Entity& place)
 {
     World& world = place.GetWorld();
-    AddTrainee(world);
+    AddOptionMenu(AddTrainee(world).hud);
     auto& arrival = place.Child("ArrivalSpot").Add<PlayerSpot>();
     auto& afterLesson = place.Child("ReturnSpot").Add<PlayerSpot>();
     arrival.UseInteractionSpot = afterLesson.UseInteractionSpot = false;

@@ -1,4 +1,6 @@
+#include "app/developer/NpcStateLogger.h"
 #include "app/login/ModusSwitcher.h"
+#include "app/quality/QualitySetter.h"
 #include "app/scenes/Scenes.h"
 #include "app/startup/TrainingInitializer.h"
 #include "stage/account/AccountDtosFrontend.h"
@@ -44,6 +46,9 @@ void SetUpInitializer(Engine::World& world, bool forceTouch)
     services.Add<ResourceHelperInitializer>(AssetBundleLogMode::JustErrors, NotFoundSound());
     services.Add<AccountDtosFrontend>();
     services.Add<ModusSwitcher>();
+    // The rating needs no time, and start-up reports the level that it gives.
+    services.Add<Quality::QualitySetter>(Quality::QualitySetterSettings{.startDelaySeconds = 0});
+    std::ignore = world.Get<Helpers::NpcStateLogger::Tracker>();
     services.Add<TrainingInitializer>(
         TrainingInitializer::Parts{.updateManager = world.Create("Update dialog").Add<AppUpdateManager>(),
                                    .navigatorInitializer = services.Add<NavigatorInitializer>(),

@@ -1,3 +1,4 @@
+#include "app/menu/MenuSetUp.h"
 #include "app/scenes/Scenes.h"
 #include "app/shop/GuestSetUp.h"
 #include "app/shop/ShopDoors.h"
@@ -29,6 +30,7 @@ void SetUpStore(Engine::World& world)
     place.Add<MainSceneStarter>();
     auto& wayBack = place.Add<SimpleSceneLoader>();
     const Player::Trainee trainee = Player::AddTrainee(world, place.Child("TraineeStart").Global());
+    AddOptionMenu(trainee.hud);
     trainee.rig.Listen(trainee.rig.Initialized, [&rig = trainee.rig] { EnterStore(*rig.PlayerInteraction()); });
 
     // The tutorial switches these three off. The last is the place for a colleague who is there during lessons.

@@ -40,7 +40,8 @@ protected:
     /// Starts the game, or starts it again on the same device.
     void Start()
     {
-        game.emplace(GameOptions{.build = build, .folders = {{folder / "data", folder / "cache"}}});
+        game.emplace(
+            GameOptions{.build = build, .folders = {{folder / "data", folder / "cache"}}, .forceTouch = touch});
         _onBrowse =
             World().Get<Engine::Browser>().Opened.Subscribe([this](const auto& page) { pages.push_back(page); });
     }
@@ -104,6 +105,7 @@ protected:
     Base::TemporaryFolder folder;
     StandIn::LearningPlatform lms{{"ORVTarvoloGreeting"}};
     CommandBuildConfig build = CommandBuildConfig::OfCheckout();
+    bool touch = false;
     std::optional<Game> game;
     /// What the game has opened in the browser.
     std::vector<std::string> pages;

@@ -68,7 +68,7 @@ void Slider::SetRange(float minimum, float maximum, bool wholeNumbers)
 
 void Slider::SetValue(float value)
 {
-    Change(_data.value, std::clamp(_data.whole ? std::round(value) : value, _data.minimum, _data.maximum));
+    Change(_data.value, std::clamp(_data.whole ? std::nearbyint(value) : value, _data.minimum, _data.maximum));
 }
 
 void Slider::Receive(const WidgetEvent& event)

@@ -100,7 +100,8 @@ Base::Routine LessonManager::Poll()
     while (!HasResult())
     {
         co_await Base::Seconds(kUpdateSeconds);
-        if (!HasResult() && RoundEnded())
+        // After a logout the shop runs on while it fades, with nobody left to give a result to.
+        if (!HasResult() && RoundEnded() && GetWorld().Get<StageFramework::TrainingGlobals>().UserSession())
             EndLessonRound();
     }
 }

@@ -1,4 +1,5 @@
 #include "app/Shortcuts.h"
+#include "engine/render/Display.h"
 #include "engine/ui/Ui.h"
 #include "stage/navigation/ScreenFader.h"
 #include "view/Window.h"
@@ -76,5 +77,28 @@ catch (const Base::Error& failure)
     state.SkipWithError(failure.what());
 }
 BENCHMARK(LessonDoorToShop)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// What a frame of the shop costs at each quality level, over all threads.
+void DrawShopAtQuality(benchmark::State& state)
+try
+{
+    App::Game game;
+    App::EnterLesson(game, kLesson);
+    View::Window window(game.GetWorld(), {.takesInput = false});
+    game.GetWorld().Get<Engine::Display>().SetQuality(static_cast<int>(state.range(0)));
+    window.Draw();
+    window.Draw();
+    for ([[maybe_unused]] auto frame : state)
+        window.Draw();
+}
+catch (const Base::Error& failure)
+{
+    state.SkipWithError(failure.what());
+}
+BENCHMARK(DrawShopAtQuality)
+    ->DenseRange(0, std::ssize(Engine::QualityLevels()) - 1)
+    ->Iterations(10)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -90,10 +90,13 @@ void Controls::Hold(bool isDown)
 
 void Controls::ToggleMenu()
 {
-    if (IsTouch())
-        _world.Get<Ui>().Click("MenuButton/menu");
-    else
-        _input.PressAndRelease(Key::Escape);
+    if (!IsTouch())
+        return _input.PressAndRelease(Key::Escape);
+    // The open menu covers its button. Only one of these can be worked at a time, and the settings take two goes.
+    Ui& ui = _world.Get<Ui>();
+    for (const char* path : {"MenuButton/menu", "Menu/resume", "Menu/cancel"})
+        if (const Widget* button = ui.Find(path); button && button->IsUsable())
+            return ui.Click(path);
 }
 
 void Controls::LetGo()

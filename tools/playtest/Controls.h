@@ -21,7 +21,7 @@ public:
     void Interact();
     /// Keeps the interaction input down, or lets it go. A finger cannot hold, so it taps.
     void Hold(bool isDown);
-    /// Escape, or the menu button.
+    /// Escape, or the buttons that open and leave the menu.
     void ToggleMenu();
     void LetGo();
 

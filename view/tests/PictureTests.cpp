@@ -5,6 +5,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/Skinning.h"
+#include "engine/ui/Widgets.h"
 #include "view/testing/Desk.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,14 @@ TEST_F(Pictures, LeftIsLeftAndPicturesStandUprightWithEitherLensAtEveryQuality)
     }
     quad.SetRotation(FromEuler({0, 270, 0}));
     EXPECT_TRUE(Shows(quad.Position(), kBlack)) << "its back is not drawn";
+}
+
+TEST_F(Pictures, NothingInTheSceneIsNearEnoughToHideAScreen)
+{
+    const Vec3 nose(0, 0, 1.2f * camera.lens.nearest);
+    AddQuad(nose, Flat(kRed));
+    world.Create("Screen").Add<Canvas>("Cover").Add<Picture>("cover").SetColor(Color::Hex(kBlue));
+    EXPECT_TRUE(Shows(nose, kBlue));
 }
 
 TEST_F(Pictures, MaterialsGiveTheColoursThatTheyPromise)

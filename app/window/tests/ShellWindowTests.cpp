@@ -1,6 +1,9 @@
+#include "app/developer/NpcStateLogger.h"
 #include "app/login/LoginTerminal.h"
 #include "app/tests/ShellFixture.h"
 #include "base/Checkout.h"
+#include "engine/input/TouchControls.h"
+#include "engine/render/Display.h"
 #include "view/testing/Desk.h"
 
 #include <fmt/format.h>
@@ -147,6 +150,120 @@ TEST_F(ShellInAWindow, TheTerminalTakesKeysWithoutWalkingTheTrainee)
     EXPECT_LT(glm::distance(World().FindByTag("Player")->Position(), position), 0.01f);
     EXPECT_TRUE(AwaitText("Terminal/message", "come in!"));
     ExpectItFits("terminal-done");
+}
+
+TEST_F(ShellInAWindow, TheMenuIsWorkedByMouseAndByKeysAlone)
+{
+    lms.Edit([](StandIn::Services& all) {
+        all.accounts["ann"].firstName = "Ann";
+        all.accounts["ann"].lastName = "Okafor";
+    });
+    Open();
+    LogIn(*game, "ann", "secret");
+    EnterLesson(*game, "module1level1");
+    auto& display = World().Get<Engine::Display>();
+    desk->Do("key Escape");
+    RunUntilShown("Menu/resume");
+    EXPECT_FALSE(World().Get<Engine::Input>().IsCursorCaptured());
+    ExpectItFits("menu");
+
+    desk->Click("Menu/settings");
+    desk->Click("Menu/graphics", {0.2f, 0.5f});
+    desk->Click("Menu/showTips");
+    ExpectItFits("settings");
+    desk->Click("Menu/ok");
+    EXPECT_EQ(display.Quality(), 1);
+
+    for (const char* key : {"Tab", "Return", "Left", "Tab", "Tab", "Tab", "Tab", "Return"})
+        desk->Do(std::string("key ") + key);
+    EXPECT_EQ(display.Quality(), 0);
+    desk->Do("key Return");
+    EXPECT_FALSE(Shows("Menu"));
+    EXPECT_TRUE(World().Get<Engine::Input>().IsCursorCaptured());
+
+    display.fullScreen = true;
+    desk->Do("key Escape");
+    RunUntilShown("Menu/quit");
+    if (const char* pictures = std::getenv("KESTROW_PICTURES"))
+        window->SavePicture(fmt::format("{}/menu-full-screen.png", pictures));
+    desk->Click("Menu/quit");
+    EXPECT_TRUE(World().HasQuit());
+}
+
+TEST_F(ShellInAWindow, TheMenuIsWorkedByTouch)
+{
+    touch = true;
+    build.DefaultModus = "Development";
+    Open();
+    EnterLobby(*game);
+    desk->RunFrames(2);
+    desk->Tap("MenuButton/menu");
+    ExpectItFits("touch-menu");
+    desk->Tap("Menu/settings");
+    desk->Tap("Menu/joystickRight");
+    ExpectItFits("touch-settings");
+
+    desk->Tap("Menu/rating");
+    desk->Tap("Quality/level");
+    EXPECT_EQ(TextOf("Quality/levelNumber"), "3");
+    ExpectItFits("rating");
+    desk->Tap("Quality/cancel");
+    desk->Tap("Menu/ok");
+    desk->Tap("Menu/resume");
+    EXPECT_FALSE(Shows("Menu"));
+    EXPECT_EQ(World().Get<Engine::Display>().Quality(), 0);
+    EXPECT_GT(World().Find<Engine::TouchStick>()->Centre().x, 1000);
+}
+
+TEST_F(ShellInAWindow, AGuestsWindowStaysWhereItIsDragged)
+{
+    build.DefaultModus = "Development";
+    Open();
+    EnterLesson(*game, "examlevel2");
+    const auto& tracked = World().Get<Helpers::NpcStateLogger::Tracker>().TrackedNpc;
+    ASSERT_TRUE(Await([&] { return tracked.size() == 1; }));
+    World().StepFor(1);
+    desk->Do("key l bracketleft");
+    RunUntilShown("DeveloperWindow/window");
+
+    const Engine::Vec2 before = desk->Locate("DeveloperWindow/window");
+    desk->MoveTo(before);
+    desk->Do("mousedown 1");
+    desk->MoveTo(before + Engine::Vec2(20, 0));
+    desk->MoveTo(before + Engine::Vec2(40, 0));
+    desk->MoveTo(before + Engine::Vec2(840, 100));
+    desk->Do("mouseup 1");
+    const Engine::Vec2 dragged = desk->Locate("DeveloperWindow/window");
+    EXPECT_GT(dragged.x, before.x + 700);
+
+    World().StepFor(1);
+    desk->Do("key l");
+    desk->Do("key l");
+    EXPECT_EQ(desk->Locate("DeveloperWindow/window"), dragged);
+    ASSERT_TRUE(World().StepUntil([&] { return tracked.size() == 2; }, 120));
+    World().StepFor(5);
+    if (const char* pictures = std::getenv("KESTROW_PICTURES"))
+        window->SavePicture(fmt::format("{}/guest-windows.png", pictures));
+}
+
+TEST_F(ShellInAWindow, EachQualityLevelDrawsTheShopDifferently)
+{
+    Open();
+    LogIn(*game, "ann", "secret");
+    EnterLesson(*game, "module1level1");
+    auto& display = World().Get<Engine::Display>();
+    window->Resize(640, 360);
+    EXPECT_TRUE(!display.graphics.isSoftware || display.Quality() == 0);
+
+    Engine::Pixels previous;
+    for (int level = 0; level < std::ssize(Engine::QualityLevels()); ++level)
+    {
+        display.SetQuality(level);
+        const Engine::Pixels picture = window->Grab();
+        EXPECT_TRUE(picture.rgba == window->Grab().rgba) << "only the level changes the picture";
+        EXPECT_FALSE(picture.rgba == previous.rgba) << level;
+        previous = picture;
+    }
 }
 
 } // namespace

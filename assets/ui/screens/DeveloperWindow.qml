@@ -1,7 +1,7 @@
 import QtQuick
 import Kestrow
 
-// Engine::DeveloperWindow: a title over lines of label and value.
+// Engine::DeveloperWindow: a title over lines of label and value. In the state "log" they are small, bold and yellow.
 Item {
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
@@ -10,9 +10,10 @@ Item {
         id: window
         Ui.name: "window"
         readonly property real lineHeight: Math.max(Ui.size.height, 10)
+        readonly property bool isLog: Ui.state === "log"
 
-        x: Ui.offset.x
-        y: Ui.offset.y
+        // Dragging changes x and y, so that new values leave the window where it was put.
+        transform: Translate { x: window.Ui.offset.x; y: window.Ui.offset.y }
         width: Ui.size.width
         height: lines.height + 8
         radius: 4
@@ -38,8 +39,10 @@ Item {
                             width: lines.width * (index ? window.Ui.value : 1 - window.Ui.value)
                             height: window.lineHeight
                             text: line.cells[index] ?? ""
-                            size: 0.72 * window.lineHeight
-                            muted: index === 0
+                            size: window.isLog ? 11 : 0.72 * window.lineHeight
+                            font.letterSpacing: window.isLog ? -0.45 : 0
+                            strong: window.isLog
+                            color: window.isLog ? "#ffeb04" : index ? Theme.paper : Theme.sage
                             wrapMode: Text.NoWrap
                             elide: Text.ElideRight
                         }

@@ -221,9 +221,14 @@ float AgentController::DistanceToTarget() const
     return HasPath() ? _agent->RemainingDistance() : kNoPathMetres;
 }
 
+bool AgentController::IsAtDestination() const
+{
+    return _agent->IsOnMesh() && _walkTarget && DistanceToTarget() <= AgentErrorDistance();
+}
+
 bool AgentController::HasArrived()
 {
-    if (!_agent->IsOnMesh() || !_walkTarget || DistanceToTarget() > AgentErrorDistance())
+    if (!IsAtDestination())
         return false;
     if (!std::exchange(_hasInvokedArrived, true))
         OnHasArrived.Raise(*_walkTarget);

@@ -84,7 +84,8 @@ public:
     [[nodiscard]] bool HasPath() const;
     /// Along the path; 99 without one.
     [[nodiscard]] float DistanceToTarget() const;
-    /// The first true answer for a destination raises `OnHasArrived`.
+    [[nodiscard]] bool IsAtDestination() const;
+    /// The same, but the first true answer for a destination raises `OnHasArrived`.
     bool HasArrived();
     /// Whether `OnHasArrived` has been spent on the current destination.
     [[nodiscard]] bool HasInvokedArrived() const { return _hasInvokedArrived; }
