@@ -220,18 +220,18 @@ TEST_F(OptionMenu, HintsAndTipsFollowTheMenuAndItsSettings)
 {
     StartAsAnn();
     EnterTutorial(*game);
-    ASSERT_TRUE(Shows("Tutorial/HINTS"));
+    ASSERT_TRUE(Shows("Tutorial/hints"));
     Press(Key::Escape);
-    EXPECT_FALSE(Shows("Tutorial/HINTS"));
+    EXPECT_FALSE(Shows("Tutorial/hints"));
     Press(Key::Escape);
-    EXPECT_TRUE(Shows("Tutorial/HINTS"));
+    EXPECT_TRUE(Shows("Tutorial/hints"));
 
     EnterLesson(*game, "module1level1");
-    ASSERT_TRUE(Shows("Tips/ESC"));
+    ASSERT_TRUE(Shows("Tips/escape"));
     OpenSettings();
     Click("Menu/showTips");
     Click("Menu/ok");
-    EXPECT_FALSE(Shows("Tips/ESC"));
+    EXPECT_FALSE(Shows("Tips/escape"));
 }
 
 TEST_F(OptionMenu, WindowButtonsAreForAFullScreenWithAMouse)
@@ -269,9 +269,10 @@ TEST_F(OptionMenu, CancelledSettingsLeaveTheDefaultsToBeSaved)
     OpenSettings();
     Click("Menu/ok");
     EXPECT_EQ(Menu().State(), MenuState::Selection);
-    EXPECT_THAT(StoredFor("ann"), IsSupersetOf({Pair("qualitylevel", "0"), Pair("lookspeed", "0.50000"),
-                                              Pair("invertmouselook", "0"), Pair("hidetipsandhints", "0"),
-                                              Pair("movecontrollerpositionright", "0"), Pair("vrteleportmode", "0")}));
+    EXPECT_THAT(StoredFor("ann"),
+                IsSupersetOf({Pair("qualitylevel", "0"), Pair("lookspeed", "0.50000"), Pair("invertmouselook", "0"),
+                              Pair("hidetipsandhints", "0"), Pair("movecontrollerpositionright", "0"),
+                              Pair("vrteleportmode", "0")}));
 }
 
 TEST_F(OptionMenu, SavedSettingsTakeEffectAndSurviveARestart)
