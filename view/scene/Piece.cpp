@@ -18,6 +18,17 @@ constexpr float kSharpestShine = 700;
 constexpr QVector3D kPlainWrap(0.2f, 0.2f, 0.2f);
 constexpr QVector3D kSkinWrap(0.62f, 0.4f, 0.34f);
 
+/// Solid things are drawn nearest first, by their middles. Floors, ceilings and whole streets hide little wherever
+/// their middles lie, so they go last, which spares the pixels that other things cover.
+float SortBiasOf(const Bounds& bounds)
+{
+    constexpr float kLevelShare = 0.1f, kBackdropMetres = 15;
+    const Engine::Vec3 half = bounds.halfSize;
+    const bool hidesLittle =
+        half.y < kLevelShare * std::min(half.x, half.z) || std::max(half.x, half.z) > kBackdropMetres;
+    return hidesLittle ? glm::length(half) : 0;
+}
+
 QStringList FeaturesOf(const Look& look, bool instanced)
 {
     const Engine::Material& material = look.material;
@@ -77,7 +88,7 @@ void Piece::SetLook(const Look& look)
     _material->setProperty("sourceBlend", blends ? "One" : "NoBlend");
     _material->setProperty("destinationBlend", blends ? "OneMinusSrcAlpha" : "NoBlend");
     _material->setProperty("cullMode", material.doubleSided ? "NoCulling" : "BackFaceCulling");
-    _model->setProperty("depthBias", look.onTop ? kOnTopSortBias : 0);
+    _model->setProperty("depthBias", look.onTop ? kOnTopSortBias : (blends ? 0 : SortBiasOf(_geometry->GetBounds())));
     PartOf(*_model, "albedoTexture").setProperty("mipFilter", look.blendsMipmaps ? "Linear" : "Nearest");
 }
 
