@@ -1,7 +1,7 @@
 #include "app/Shortcuts.h"
 #include "base/Json.h"
 #include "tools/playtest/Pupil.h"
-#include "tools/playtest/Session.h"
+#include "tools/playtest/Road.h"
 
 #ifdef KESTROW_HAS_WINDOW
 #include "view/Window.h"
@@ -31,6 +31,8 @@ struct Request
     bool window = false;
     std::string shots;
     std::vector<int> size;
+    std::optional<std::string> user;
+    std::string password;
 };
 
 #ifdef KESTROW_HAS_WINDOW
@@ -115,11 +117,22 @@ void Describe(const Round& round, Json& line)
     line.Set("gameSeconds", std::round(10 * round.gameSeconds) / 10);
 }
 
+App::GameOptions OptionsFor(const Request& request, std::uint64_t seed)
+{
+    App::GameOptions options{.seed = seed, .forceTouch = request.touch};
+    if (request.user)
+    {
+        options.build = App::CommandBuildConfig::Load();
+        options.folders = Engine::UserFolders::For("kestrow");
+    }
+    return options;
+}
+
 /// Plays a game, which fills in its line. Prints that, and answers whether it ended without an error.
 bool PlayOne(const Request& request, const std::string& title, std::uint64_t seed,
              const std::function<bool(Session&, Json&)>& play)
 {
-    Session session({.seed = seed, .forceTouch = request.touch});
+    Session session(OptionsFor(request, seed));
     std::optional<Spectator> spectator;
     if (request.window || !request.shots.empty())
         spectator.emplace(session, request.window,
@@ -144,9 +157,20 @@ bool PlayOne(const Request& request, const std::string& title, std::uint64_t see
 bool PlayLesson(const Request& request, const std::string& lesson, std::uint64_t seed)
 {
     return PlayOne(request, lesson, seed, [&](Session& session, Json& line) {
-        App::EnterLesson(session.game, lesson);
+        if (request.user)
+        {
+            LogInAndReachLobby(session, *request.user, request.password);
+            GoInside(session);
+            StartLesson(session, lesson);
+        }
+        else
+        {
+            App::EnterLesson(session.game, lesson);
+        }
         const Round round = session.PlayRound(*Base::EnumNamed<Manner>(request.trainee));
         Describe(round, line);
+        if (request.user && round.ended)
+            line.Set("synced", ReturnAndSync(session));
         return round.ended;
     });
 }
@@ -189,6 +213,8 @@ int main(int argc, char** argv)
     command.add_flag("--window", request.window, "Play in the real window");
     command.add_option("--shots", request.shots, "Save pictures along the way in this folder; needs a display");
     command.add_option("--size", request.size, "The window's width and height")->expected(2);
+    command.add_option("--password", request.password, "That user's password")
+        ->needs(command.add_option("--user", request.user, "Start at the splash, with the ordinary settings and data"));
     CLI11_PARSE(command, argc, argv);
 
     try

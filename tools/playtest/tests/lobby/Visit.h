@@ -9,7 +9,7 @@
 #include "stage/account/AccountDtosFrontend.h"
 #include "stage/navigation/Navigator.h"
 #include "tools/platform/LearningPlatform.h"
-#include "tools/playtest/Session.h"
+#include "tools/playtest/Road.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +42,6 @@ public:
     std::string Text(const std::string& path) { return Widget(path).GetText(); }
     bool Shows(const std::string& path) { return Widget(path).IsShown(); }
 
-    void Wait(double seconds)
-    {
-        RunUntil([] { return false; }, seconds);
-    }
     void Use(const std::string& thing) { Play(trainee.Use(Thing(thing))); }
     void Click(const std::string& path)
     {
@@ -53,13 +49,7 @@ public:
         Wait(0.2);
     }
 
-    void GoInside()
-    {
-        Use("BackDoor");
-        Wait(2);
-        Play(trainee.WalkTo(Thing("OutsideZone").Position()));
-        Play(trainee.WalkTo(Thing("InsideZone").Position() + Vec3(0, 0, 2.5f)));
-    }
+    void GoInside() { Playtest::GoInside(*this); }
     void StepUpToTv()
     {
         Use("Tv");

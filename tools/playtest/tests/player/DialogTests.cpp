@@ -29,10 +29,6 @@ protected:
         ASSERT_TRUE(session.trainee.IsChoosing());
     }
 
-    void Wait(double seconds)
-    {
-        session.RunUntil([] { return false; }, seconds);
-    }
     std::size_t LinesSaid()
     {
         const auto* round = world.Get<StageFramework::TrainingGlobals>().GameDataLogger->GetCurrentGameRoundDto();
@@ -62,12 +58,12 @@ TEST_P(OpenPanel, TakesOneChoiceOnlyAndAClickOnABusyGuestDoesNoHarm)
     ui.Click("Dialog/options/" + std::to_string(*session.trainee.FindOption("GroetPassend")));
     ui.Click("Dialog/options/0");
     ui.Click("Dialog/cancel");
-    Wait(0.8);
+    session.Wait(0.8);
     EXPECT_EQ(LinesSaid(), 1u);
     ASSERT_TRUE(guest->SpeechManager().InConversation());
 
     session.trainee.controls.Interact();
-    Wait(0.2);
+    session.Wait(0.2);
     ExpectFreeToGoOn();
     session.Play(session.trainee.Say(guest, "AfscheidPassend"));
     EXPECT_EQ(LinesSaid(), 2u);
@@ -90,17 +86,17 @@ TEST_P(OpenPanel, FadesAndClosesWhenTheTraineeIsPushedAway)
 {
     Engine::Entity& body = *world.FindByTag("Player");
     body.SetPosition(body.Position() + 0.175f * body.Right());
-    Wait(0.1);
+    session.Wait(0.1);
     EXPECT_NEAR(ui.Find("Dialog/panel")->Alpha(), 0.5f, 0.02f);
     body.SetPosition(body.Position() + 0.1f * body.Right());
-    Wait(0.1);
+    session.Wait(0.1);
     ExpectFreeToGoOn();
 }
 
 TEST_P(OpenPanel, ClosesWhenTheGuestIsGone)
 {
     guest->GetEntity().Destroy();
-    Wait(0.1);
+    session.Wait(0.1);
     ExpectFreeToGoOn();
 }
 

@@ -80,7 +80,7 @@ void Perform(Session& session, Guest::Npc& guest, std::string_view step)
     else if (step == "dither")
     {
         session.Play(session.trainee.Address(guest));
-        session.RunUntil([] { return false; }, 2.5);
+        session.Wait(2.5);
         session.Play(session.trainee.Click("Dialog/cancel"));
     }
     else if (step == "loiter")
@@ -88,7 +88,7 @@ void Perform(Session& session, Guest::Npc& guest, std::string_view step)
         session.Play(session.trainee.WalkTo(guest.NpcTransform().Position() + 3.0f * guest.NpcTransform().Forward()));
         session.Play(session.trainee.LookAt(Engine::Flattened(guest.NpcTransform().Position()) +
                                             2.0f * guest.NpcTransform().Right()));
-        session.RunUntil([] { return false; }, 3);
+        session.Wait(3);
     }
     else
     {
