@@ -71,7 +71,8 @@ std::optional<std::size_t> TabOf(Session& session, const std::string& lessonId)
 {
     const auto& items = session.GetWorld().Get<Area::TVSelection>().SelectedCourse.value().Items.Items;
     for (std::size_t tab = 0; tab < items.size(); ++tab)
-        if (const auto* lesson = dynamic_cast<const Kiv::Framework::ILessonInfo*>(items[tab].get()); lesson && lesson->LessonId == lessonId)
+        if (const auto* lesson = dynamic_cast<const Kiv::Framework::ILessonInfo*>(items[tab].get());
+            lesson && lesson->LessonId == lessonId)
             return tab;
     return std::nullopt;
 }

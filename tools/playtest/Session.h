@@ -39,7 +39,10 @@ public:
     /// it holds. The routine is dropped where it stands.
     bool PlayUntil(Routine routine, const std::function<bool()>& condition, double seconds);
     bool RunUntil(const std::function<bool()>& condition, double seconds) { return PlayUntil({}, condition, seconds); }
-    void Wait(double seconds) { RunUntil([] { return false; }, seconds); }
+    void Wait(double seconds)
+    {
+        RunUntil([] { return false; }, seconds);
+    }
 
     /// Waits until the round's guest of that number, counted by arrival, is in the shop.
     Guest::Npc& Guest(std::size_t index);
