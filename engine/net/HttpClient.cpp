@@ -160,6 +160,12 @@ std::shared_ptr<HttpTransfer> HttpClient::Start(HttpRequestSpec request)
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::Connection::Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    if (request.body)
+    {
+        // libcurl silently repeats a request when a reused connection closes, and a post must not take effect twice.
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    }
     if (!_trustedCertificates.empty())
     {
         curl_easy_setopt(easy, CURLOPT_CAINFO, _trustedCertificates.c_str());

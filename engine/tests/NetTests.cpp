@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <openssl/pem.h>
 
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -111,7 +113,40 @@ TEST_F(Http, FinishesARequestThatNobodyWaitsFor)
     EXPECT_EQ(server.Requests("log").size(), 1u);
 }
 
-TEST_F(Http, RefusesASelfSignedCertificate)
+TEST_F(Http, PostsOnlyOnceWhenAKeepAliveServerHangsUp)
+{
+    std::atomic<int> changes = 0;
+    struct KeepAliveServer : httplib::Server
+    {
+        bool process_and_close_socket(socket_t socket) override
+        {
+            const auto serve = [&](httplib::Stream& stream) {
+                bool closed = false;
+                connection = socket;
+                return process_request(stream, false, closed, nullptr);
+            };
+            while (httplib::detail::process_client_socket(socket, 5, 0, 5, 0, serve))
+                continue;
+            return httplib::detail::close_socket(socket) == 0;
+        }
+
+        std::atomic<socket_t> connection = INVALID_SOCKET;
+    } platform;
+    platform.Post("/read", [](const auto&, auto&) {});
+    platform.Post("/change", [&](const auto&, auto&) {
+        ++changes;
+        shutdown(platform.connection, SHUT_RDWR);
+    });
+    const std::string address = "http://127.0.0.1:" + std::to_string(platform.bind_to_any_port("127.0.0.1"));
+    const std::jthread listener([&] { platform.listen_after_bind(); });
+
+    EXPECT_TRUE(Exchange({address + "/read", "{}"})->Succeeded());
+    EXPECT_EQ(Exchange({address + "/change", "{}"})->Outcome(), HttpOutcome::NetworkFailure);
+    platform.stop();
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Http, SpeaksHttpsOnlyWithATrustedCertificateForThatHost)
 {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
@@ -124,13 +159,24 @@ TEST_F(Http, RefusesASelfSignedCertificate)
     X509_set_pubkey(certificate.get(), key.get());
     ASSERT_GT(X509_sign(certificate.get(), key.get(), EVP_sha256()), 0);
 
-    httplib::SSLServer impostor(certificate.get(), key.get());
-    const int port = impostor.bind_to_any_port("127.0.0.1");
-    const std::jthread listener([&] { impostor.listen_after_bind(); });
-    const auto transfer = Exchange({"https://127.0.0.1:" + std::to_string(port) + "/", "secret"});
-    impostor.stop();
-    EXPECT_EQ(transfer->Outcome(), HttpOutcome::NetworkFailure);
-    EXPECT_NE(transfer->Failure().find("certificate"), std::string::npos) << transfer->Failure();
+    const Base::TemporaryFolder folder;
+    std::unique_ptr<BIO, decltype(&BIO_free)> pem(BIO_new_file((folder / "trusted.pem").c_str(), "w"), BIO_free);
+    ASSERT_TRUE(PEM_write_bio_X509(pem.get(), certificate.get()));
+    pem.reset();
+
+    httplib::SSLServer https(certificate.get(), key.get());
+    https.Post("/", [](const auto& request, auto& response) { response.body = request.body; });
+    const std::string port = std::to_string(https.bind_to_any_port("127.0.0.1"));
+    const std::jthread listener([&] { https.listen_after_bind(); });
+    const auto post = [&](const std::string& host) { return Exchange({"https://" + host + ':' + port, "secret"}); };
+
+    const auto untrusted = post("127.0.0.1");
+    client.TrustOnly(folder / "trusted.pem");
+    const auto otherName = post("localhost");
+    EXPECT_EQ(post("127.0.0.1")->Body(), "secret");
+    https.stop();
+    for (const auto& refused : {untrusted, otherName})
+        EXPECT_NE(refused->Failure().find("certificate"), std::string::npos) << refused->Failure();
 }
 
 TEST(Preferences, SurviveARestartInAFileThatOnlyTheOwnerReads)

@@ -20,6 +20,26 @@ NetworkResult StatusCodeToResult(const std::optional<CoursesDataMessage>& reply)
     }
 }
 
+/// The verdict alone, from a reply that calls the account inactive but whose progress is unreadable.
+/// Lost with the rest, it would leave the offline login open to that account.
+std::optional<CoursesDataMessage> InactiveVerdict(const IHttpRequest& request)
+{
+    try
+    {
+        const auto reply = Base::Json::Parse(request.Response().value_or(""));
+        auto members = Base::Json::Object();
+        for (const char* name : {"Status", "AuthenticationStatus"})
+            if (const Base::Json* member = reply.FindIgnoreCase(name))
+                members.Set(name, *member);
+        auto verdict = JsonForm<CoursesDataMessage>::Read(members);
+        return verdict.AuthenticationStatus == AuthenticationType::NotActive ? std::optional(verdict) : std::nullopt;
+    }
+    catch (const Base::JsonError&)
+    {
+        return std::nullopt;
+    }
+}
+
 template <typename Request>
 Base::Routine CallStateMethod(IPlatform& platform, std::string method, Request body,
                               IRuqHubClient::GetCallback callback)
@@ -28,6 +48,8 @@ Base::Routine CallStateMethod(IPlatform& platform, std::string method, Request b
     co_await request->Send();
 
     auto reply = ReadReply<CoursesDataMessage>(platform, *request);
+    if (!reply && std::is_same_v<Request, GetRequest>)
+        reply = InactiveVerdict(*request);
     const NetworkResult result = StatusCodeToResult(reply);
     LogService::Instance()->LogInfo(fmt::format("Web method '{}' result: {}", method, Base::NameOf(result)), "network");
     callback(result, result == NetworkResult::Ok ? std::move(reply) : std::nullopt);

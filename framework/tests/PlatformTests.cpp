@@ -200,8 +200,12 @@ TEST_F(Online, AnInactiveUserDoesNotGetInWhenTheSyncFails)
     SetVerdict("notActive");
     lms->Fail("SetState", Fault::Status(500));
     EXPECT_EQ(Login(), LoginResult::AccessDeniedNotActive);
-    lms->Fail("ReadState", Fault::Reply(R"({"Status":200,"AuthenticationStatus":"notActive"})"));
-    EXPECT_EQ(Login(), LoginResult::AccessDeniedNotActive);
+    for (const std::string courses : {"null", "[null]", "7"})
+    {
+        lms->Fail("ReadState",
+                  Fault::Reply(R"({"Status":200,"AuthenticationStatus":"notActive","CourseData":)" + courses + "}"));
+        EXPECT_EQ(Login(), LoginResult::AccessDeniedNotActive) << courses;
+    }
     EXPECT_EQ(device.backend->Session(), nullptr);
 }
 
@@ -221,6 +225,7 @@ TEST_F(Online, AFailedRequestLosesNothing)
                             Fault::Reply(R"({"Status":503})"),
                             Fault::Reply(R"({"Status":2e999})"),
                             Fault::Reply(R"({"Status":200,"AuthenticationStatus":"hunter2"})"),
+                            Fault::Reply(R"({"Status":200,"CourseData":[]})" + std::string(9'000'000, ' ')),
                             Fault::Reply(std::string(200'000, '['))};
     for (const char* path : {"ReadState", "SetState"})
         for (const Fault& fault : faults)

@@ -20,6 +20,9 @@ using namespace Kiv::Framework;
 namespace
 {
 
+/// A trainee's whole progress is some 100 kB. Parsed, an absurd reply takes fifty times its size in memory.
+constexpr std::size_t kMaxReplyBytes = std::size_t{8} << 20;
+
 class HttpRequest final : public IHttpRequest
 {
 public:
@@ -82,7 +85,8 @@ std::unique_ptr<IHttpRequest> RUQPlatform::HttpRequest(const std::string& uri, s
         _world.Get<Engine::HttpClient>(),
         Engine::HttpRequestSpec{.url = uri,
                                 .body = data.empty() ? " " : std::move(data),
-                                .headers = {{"Content-Type", contentType}, requestHeader}});
+                                .headers = {{"Content-Type", contentType}, requestHeader},
+                                .maxReplyBytes = kMaxReplyBytes});
 }
 
 std::shared_ptr<IDovLogger> RUQPlatform::Logger() const
