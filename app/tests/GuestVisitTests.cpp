@@ -117,7 +117,8 @@ private:
 
     void WatchProgress(const Npc& npc, Visit& visit)
     {
-        constexpr double kStuckSeconds = 20;
+        // Where two cannot pass, one may have to wait while the other looks at a product or two.
+        constexpr double kStuckSeconds = 45;
         const AgentController& agent = npc.AgentController();
         const double now = _world.GetTime().GameSeconds();
         if (agent.ArrivedTimer() > 0 || npc.ContactManager().InContact() ||

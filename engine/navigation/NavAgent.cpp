@@ -22,6 +22,7 @@ constexpr float kSwerveRoomMetres = 0.2f;
 /// The gap that an agent leaves to someone who stands on its destination.
 constexpr float kWaitingGapMetres = 0.5f;
 constexpr float kOccupiedSlackMetres = 0.1f;
+constexpr float kDetourAfterSeconds = 1;
 constexpr float kPoliteSeconds = 1.5f;
 /// An agent that has waited this long behind someone tries its luck for a while, in case the walls misled it.
 constexpr float kWaitSeconds = 15;
@@ -75,10 +76,11 @@ bool NavAgent::SetDestination(Vec3 point)
     const auto goal = IsOnMesh() ? _path->Mesh().NearestPlace(point, NavMesh::kReachMetres) : std::nullopt;
     if (!goal)
         return false;
-    const bool isNew = std::exchange(_destination, goal->position) != goal->position;
+    // The mesh does not change, so the way to the same destination is still good, and may be a detour worth keeping.
+    if (std::exchange(_destination, goal->position) == goal->position && HasPath())
+        return true;
     const bool isFound = _path->PlanTo(*goal);
-    if (isNew)
-        ResetProgress();
+    ResetProgress();
     Steer();
     return isFound;
 }
@@ -172,6 +174,7 @@ void NavAgent::Steer()
     const auto& navigation = GetWorld().Get<Navigation>();
     const bool isImpatient = std::fmod(_secondsWithoutProgress, kWaitSeconds + kPatienceSeconds) > kWaitSeconds;
     std::vector<Footprint> footprints;
+    const NavAgent* inTheWay = nullptr;
     for (const NavAgent* other : navigation._agents)
     {
         if (other == this || !other->TakesUpRoom())
@@ -187,7 +190,10 @@ void NavAgent::Steer()
             return;
         footprints.push_back({OnGround(position), OnGround(position), other->radius, OnGround(other->_velocity)});
         if (!other->IsWalking() && !isImpatient && !Passes(request, request.direction, footprints.back(), 0))
+        {
             CloseNarrowSides(*other, request);
+            inTheWay = other;
+        }
     }
     for (const NavObstacle* obstacle : navigation._obstacles)
     {
@@ -202,7 +208,11 @@ void NavAgent::Steer()
     };
     const auto swerve = ChooseSwerve(request, footprints, isWalkable);
     if (!swerve)
+    {
+        if (inTheWay && _secondsWithoutProgress > kDetourAfterSeconds && _path->PlanRound(inTheWay->_path->Place()))
+            ResetProgress();
         return;
+    }
     _swerve = *swerve;
     _desiredVelocity = InSpace(Swerved(request.direction, _swerve)) * speed;
 }

@@ -14,6 +14,7 @@ namespace Engine
 namespace
 {
 
+constexpr unsigned short kWalkable = 1;
 constexpr int kMaxSearchNodes = 4096;
 constexpr std::uint32_t kMaxPolygons = 0x7fff;
 constexpr float kMaxCoordinate = 100'000;
@@ -77,7 +78,7 @@ NavMesh::NavMesh(std::string_view bytes) : _data(std::make_unique<Data>())
     for (const NavMeshPolygon& polygon : polygons)
         Require(IsSound(polygon, header));
 
-    const std::vector<unsigned short> flags(polygons.size(), 1);
+    const std::vector<unsigned short> flags(polygons.size(), kWalkable);
     const std::vector<unsigned char> areas(polygons.size(), 0);
     dtNavMeshCreateParams params{};
     params.verts = vertices.front().data();
@@ -127,12 +128,14 @@ std::optional<Vec3> NavMesh::NearestPoint(Vec3 point, float maxDistance) const
     return place ? std::optional(place->position) : std::nullopt;
 }
 
-std::vector<std::uint32_t> NavMesh::FindCorridor(const Place& from, const Place& to) const
+std::vector<std::uint32_t> NavMesh::FindCorridor(const Place& from, const Place& to, std::uint32_t avoided) const
 {
     std::vector<std::uint32_t> polygons(kMaxCorridorLength);
     int count = 0;
+    _data->mesh.setPolyFlags(avoided, 0);
     Query().findPath(from.polygon, to.polygon, &from.position.x, &to.position.x, &Filter(), polygons.data(), &count,
                      kMaxCorridorLength);
+    _data->mesh.setPolyFlags(avoided, kWalkable);
     polygons.resize(count > 0 && polygons[count - 1] == to.polygon ? count : 0);
     return polygons;
 }

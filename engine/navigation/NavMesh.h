@@ -54,8 +54,9 @@ public:
     /// The corners of the way between the mesh points nearest to `from` and `to`, both included.
     /// Empty when there is no way.
     [[nodiscard]] std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
-    /// The polygons that lead from one place to the other; empty when none do.
-    [[nodiscard]] std::vector<std::uint32_t> FindCorridor(const Place& from, const Place& to) const;
+    /// The polygons that lead from one place to the other without crossing `avoided`; empty when none do.
+    [[nodiscard]] std::vector<std::uint32_t> FindCorridor(const Place& from, const Place& to,
+                                                          std::uint32_t avoided = 0) const;
 
     /// Whether a straight walk stays on the mesh.
     [[nodiscard]] bool IsClear(const Place& from, Vec3 to) const;

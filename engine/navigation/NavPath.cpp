@@ -39,9 +39,25 @@ bool NavPath::PlanTo(const NavMesh::Place& goal)
         _length = 0;
         return false;
     }
-    _corridor->setCorridor(&goal.position.x, polygons.data(), static_cast<int>(polygons.size()));
-    FindCorners();
+    _goal = goal;
+    Follow(polygons);
     return true;
+}
+
+bool NavPath::PlanRound(const NavMesh::Place& blocked)
+{
+    if (blocked.polygon == Place().polygon || blocked.polygon == _goal.polygon)
+        return false;
+    const auto polygons = _mesh->FindCorridor(Place(), _goal, blocked.polygon);
+    if (!polygons.empty())
+        Follow(polygons);
+    return !polygons.empty();
+}
+
+void NavPath::Follow(const std::vector<std::uint32_t>& polygons)
+{
+    _corridor->setCorridor(&_goal.position.x, polygons.data(), static_cast<int>(polygons.size()));
+    FindCorners();
 }
 
 void NavPath::MoveTo(Vec3 position)

@@ -19,6 +19,8 @@ public:
 
     /// Answers false, and leaves no way, when `goal` cannot be reached.
     bool PlanTo(const NavMesh::Place& goal);
+    /// Takes another way to the same goal, if there is one that stays off the polygon of `blocked`.
+    bool PlanRound(const NavMesh::Place& blocked);
     /// Slides along the edge of the mesh rather than leave it.
     void MoveTo(Vec3 position);
 
@@ -27,10 +29,12 @@ public:
     [[nodiscard]] float Length() const { return _length; }
 
 private:
+    void Follow(const std::vector<std::uint32_t>& polygons);
     void FindCorners();
 
     std::shared_ptr<const NavMesh> _mesh;
     std::unique_ptr<dtPathCorridor> _corridor;
+    NavMesh::Place _goal;
     std::vector<Vec3> _corners;
     float _length = 0;
 };

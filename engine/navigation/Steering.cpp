@@ -9,13 +9,20 @@ namespace
 {
 
 constexpr float kStepDegrees = 4;
-constexpr int kMaxSteps = 33;
 /// How much smaller the swerve on the other side must be before a walker changes sides.
 constexpr int kSideLoyaltySteps = 15;
-/// A walker leaves a polite gap to others when a gentle swerve gives it, and otherwise squeezes past.
 constexpr float kPoliteGapMetres = 0.25f;
-constexpr int kMaxPoliteSteps = 11;
 constexpr float kTightGapMetres = 0.02f;
+constexpr float kCloseUpMetres = 0.6f;
+constexpr float kTouchingMetres = 0.15f;
+
+/// One way to look for a swerve.
+struct Attempt
+{
+    float gap;
+    float maxDegrees;
+    bool mayChangeSides = true;
+};
 
 float Cross(Vec2 a, Vec2 b)
 {
@@ -35,6 +42,32 @@ float DistanceBetweenLines(Vec2 a, Vec2 b, Vec2 c, Vec2 d)
         return 0;
     return std::min(
         {DistanceToLine(a, c, d), DistanceToLine(b, c, d), DistanceToLine(c, a, b), DistanceToLine(d, a, b)});
+}
+
+std::optional<float> Search(const SteeringRequest& request, const Attempt& attempt,
+                            std::span<const Footprint> footprints, const std::function<bool(Vec2)>& isWalkable)
+{
+    const auto isFree = [&](float swerve) {
+        if (std::abs(swerve) > attempt.maxDegrees || (swerve < 0 && !request.mayGoLeft) ||
+            (swerve > 0 && !request.mayGoRight))
+            return false;
+        const Vec2 direction = Swerved(request.direction, swerve);
+        const auto passes = [&](const Footprint& other) { return Passes(request, direction, other, attempt.gap); };
+        return std::ranges::all_of(footprints, passes) && (swerve == 0 || isWalkable(direction));
+    };
+    const float side = request.lastSwerve < 0 ? -1 : 1;
+    const int loyalty = request.lastSwerve == 0 ? 1 : kSideLoyaltySteps;
+    const int steps = static_cast<int>(attempt.maxDegrees / kStepDegrees) + loyalty;
+    for (int step = 0; step <= steps; ++step)
+    {
+        const float sameSide = side * kStepDegrees * static_cast<float>(step);
+        const float otherSide = -side * kStepDegrees * static_cast<float>(step - loyalty);
+        if (isFree(sameSide))
+            return sameSide;
+        if (attempt.mayChangeSides && step > loyalty && isFree(otherSide))
+            return otherSide;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -59,30 +92,22 @@ Vec2 Swerved(Vec2 direction, float degrees)
 std::optional<float> ChooseSwerve(const SteeringRequest& request, std::span<const Footprint> footprints,
                                   const std::function<bool(Vec2)>& isWalkable)
 {
-    const float side = request.lastSwerve < 0 ? -1 : 1;
-    const int loyalty = request.lastSwerve == 0 ? 1 : kSideLoyaltySteps;
-    const auto search = [&](float gap, int limit, bool mayChangeSides) -> std::optional<float> {
-        const auto isFree = [&](float swerve) {
-            if ((swerve < 0 && !request.mayGoLeft) || (swerve > 0 && !request.mayGoRight))
-                return false;
-            const Vec2 direction = Swerved(request.direction, swerve);
-            const auto passes = [&](const Footprint& other) { return Passes(request, direction, other, gap); };
-            return std::ranges::all_of(footprints, passes) && (swerve == 0 || isWalkable(direction));
-        };
-        for (int step = 0; step <= limit + loyalty; ++step)
-        {
-            const float sameSide = side * kStepDegrees * static_cast<float>(step);
-            const float otherSide = -side * kStepDegrees * static_cast<float>(step - loyalty);
-            if (step <= limit && isFree(sameSide))
-                return sameSide;
-            if (mayChangeSides && step > loyalty && isFree(otherSide))
-                return otherSide;
-        }
-        return std::nullopt;
-    };
-    const auto polite =
-        request.isPolite ? search(kPoliteGapMetres, kMaxPoliteSteps, request.lastSwerve == 0) : std::nullopt;
-    return polite ? polite : search(kTightGapMetres, kMaxSteps, true);
+    if (request.isPolite)
+        if (const auto swerve =
+                Search(request, {kPoliteGapMetres, 45, request.lastSwerve == 0}, footprints, isWalkable))
+            return swerve;
+    if (const auto swerve = Search(request, {kTightGapMetres, 60}, footprints, isWalkable))
+        return swerve;
+
+    // Go closer and look again. Only a walker that is wedged in may back off: from farther away, one step back would
+    // make the way seem free, and it would go to and fro.
+    SteeringRequest closeUp = request;
+    closeUp.lookAhead = std::min(request.lookAhead, kCloseUpMetres);
+    const bool isWedged = std::ranges::any_of(footprints, [&](const Footprint& other) {
+        return DistanceToLine(request.position, other.start, other.end) <
+               request.radius + other.radius + kTouchingMetres;
+    });
+    return Search(closeUp, {kTightGapMetres, isWedged ? 176.0f : 90.0f}, footprints, isWalkable);
 }
 
 } // namespace Engine

@@ -128,5 +128,15 @@ TEST_F(NavigationTest, AnAgentPassesAnObstacleOnItsOpenSideAndWaitsForAnOccupied
     EXPECT_TRUE(world.StepUntil([&] { return HasArrived(agent); }, 3));
 }
 
+TEST_F(NavigationTest, AnAgentTakesTheOtherAisleWhenSomeoneFillsItsOwn)
+{
+    NavAgent& wide = Walker({4, 0, 0}, {4, 0, 0});
+    wide.radius = 1.6f;
+    wide.isStopped = true;
+    NavAgent& agent = Walker({2, 0, -5}, {2, 0, 5});
+    EXPECT_TRUE(world.StepUntil([&] { return At(agent).x < -2; }, 15));
+    EXPECT_TRUE(world.StepUntil([&] { return HasArrived(agent); }, 15));
+}
+
 } // namespace
 } // namespace Engine
