@@ -208,10 +208,10 @@ DialogOptionPm TrainerBackend::GetDialogReaction(const DialogStateMachine& state
     if (!id)
         throw Base::InvalidOperationError("The guest has had nothing to react to");
 
-    const std::string key = CreateDialogAssetId(SpokenAs(*id), npcState);
+    const std::string key = CreateDialogAssetId(*id, npcState);
     Framework::LogService::Instance()->LogInfo("[TrainingBackend] Get dialog reaction: " + key);
 
-    const auto* line = _database->Lines().FindOfGuest(npcState.GuestId(), key);
+    const auto* line = _database->Lines().FindOfGuest(npcState.GuestId(), SpokenAs(key));
     if (!line)
         throw Base::InvalidOperationError(fmt::format("Guest {} has no line {}", npcState.GuestId(), key));
     return {npcState.GuestId(), *line, _database->Lines().TagsOf(*id), *id};

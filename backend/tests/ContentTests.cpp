@@ -66,6 +66,8 @@ TEST(Tables, KeepTextsAndDecimalsAsWritten)
     EXPECT_EQ(trainer.facade->GetLabel(FwLabel::GenderMale), "Man ");
     EXPECT_EQ(trainer.facade->GetLabel(FwLabel::ErrorHeader), "Oops…");
     EXPECT_EQ(trainer.facade->GetLabel(FwLabel::Version), std::nullopt);
+    EXPECT_EQ(trainer->GetCourse("kiv_dev").Intro, std::nullopt);
+    EXPECT_EQ(trainer->GetMenu("development")->Completed, std::nullopt);
     EXPECT_EQ(trainer->GetCoachFeedback(ScoreRule::DoNotRepeat)->Tip,
               R"(At "Kestrow", we take all customers seriously. So don't act like they're crazy!)");
 

@@ -18,7 +18,7 @@ struct ICoursesRow
     bool CourseCompletedActionMandatory = false;
     std::string_view Locale;
     std::string_view Title;
-    std::string_view Intro;
+    std::optional<std::string_view> Intro;
     std::string_view Completed; ///< Shown when the course is passed.
     std::string_view Failed;
     std::optional<std::string_view> CourseCompletedActionUrl;
@@ -51,9 +51,9 @@ struct IMenuRow
     int Sequence = 0;
     std::string_view Locale;
     std::string_view Title;
-    std::string_view Intro;
-    std::string_view Completed; ///< Shown when the lesson is passed.
-    std::string_view Failed;
+    std::optional<std::string_view> Intro;
+    std::optional<std::string_view> Completed; ///< Shown when the lesson is passed.
+    std::optional<std::string_view> Failed;
     std::optional<std::string_view> LessonCompletedActionUrl;
     std::optional<std::string_view> LessonCompletedActionText;
     bool LessonCompletedActionMandatory = false;

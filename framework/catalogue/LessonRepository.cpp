@@ -37,7 +37,7 @@ public:
         DbMenuCourse course;
         course.Id = row.Course;
         course.Title = row.Title;
-        course.IntroDescription = row.Intro;
+        course.IntroDescription = row.Intro.value_or("");
         course.FailedDescription = row.Failed;
         course.PassedDescription = row.Completed;
         course.CourseCompletedActionText = row.CourseCompletedActionText;
@@ -76,9 +76,9 @@ private:
         auto lesson = std::make_shared<Lesson>();
         lesson->Id = *row.Lesson;
         lesson->Title = row.Title;
-        lesson->IntroDescription = row.Intro;
-        lesson->FailedDescription = row.Failed;
-        lesson->PassedDescription = row.Completed;
+        lesson->IntroDescription = row.Intro.value_or("");
+        lesson->FailedDescription = row.Failed.value_or("");
+        lesson->PassedDescription = row.Completed.value_or("");
         lesson->LessonCompletedActionText = row.LessonCompletedActionText;
         lesson->LessonCompletedActionUrl = row.LessonCompletedActionUrl;
         lesson->LessonCompletedActionMandatory = row.LessonCompletedActionMandatory;

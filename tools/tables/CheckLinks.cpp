@@ -72,6 +72,7 @@ void CheckLines(const Database& database)
 {
     const Table& lines = database.at("Dialogs");
     std::set<std::string> playerKeys;
+    std::set<std::string> keys;
     std::set<std::string> stems;
     std::set<std::pair<std::string, std::string>> guestKeys;
     for (const Row& row : lines.rows)
@@ -79,6 +80,7 @@ void CheckLines(const Database& database)
         const std::string key = Base::ToLower(lines.Cell(row, "DialogAssetId"));
         if (key.empty())
             throw ContentError(row.place, "DialogAssetId is empty");
+        keys.insert(key);
         stems.insert(Stem(key));
         if (const auto& guest = lines.Cell(row, "GuestID"); guest.empty())
             playerKeys.insert(key);
@@ -101,14 +103,31 @@ void CheckLines(const Database& database)
             throw ContentError(row.place, fmt::format("Dialogs has no line for '{}'", dialog));
     }
 
-    // A guest can talk only about the products that were written for that guest.
+    std::set<std::string> productStems;
+    const Table& products = database.at("PoiTargets");
+    for (const Row& row : products.rows)
+    {
+        const std::string suffix = "_" + Base::ToLower(products.Cell(row, "Target"));
+        for (const auto& key : keys)
+        {
+            if (key.ends_with(suffix))
+                productStems.insert(Stem(key));
+        }
+    }
+
+    // A guest can come only for a product whose whole story was written, and written for that guest.
     const Table& casting = database.at("CastingGuests");
     for (const Row& row : casting.rows)
     {
         const auto& guest = casting.Cell(row, "GuestID");
         const auto& target = casting.Cell(row, "Target");
-        if (!guestKeys.contains({guest, Base::ToLower("klantBenoemtBehoefte_" + target)}))
-            throw ContentError(row.place, fmt::format("guest {} has no lines about {}", guest, target));
+        for (const auto& stem : productStems)
+        {
+            const std::string key = fmt::format("{}_{}", stem, Base::ToLower(target));
+            if (!playerKeys.contains(key) && !guestKeys.contains({guest, key}))
+                throw ContentError(row.place,
+                                   fmt::format("guest {} is cast with {}, but lacks '{}'", guest, target, key));
+        }
     }
 }
 

@@ -44,7 +44,8 @@ TEST(TableCompiler, StopsWithFileAndLineOnAFaultyRow)
         {"backend/tables/Lessons.tsv", "|demolevel1|||10", "Lesson is empty"},
         {"backend/tables/CastingTasks.tsv", "1|396|1|Order|", "Intensity must be a whole number"},
         {"backend/tables/CastingTasks.tsv", "1|1|1|Order|1", "Cases has no CaseId '1'"},
-        {"backend/tables/CastingGuests.tsv", "396|en_US|39|20|Dependent|Zakmes||0|1.00|false", "39 has no lines about"},
+        {"backend/tables/CastingGuests.tsv", "396|en_US|39|20|Dependent|Zakmes||0|1.00|false",
+         "39 is cast with Zakmes"},
         {"backend/tables/CoachFeedback.tsv", "en_US|a|b|StartSubtleOnce|0.80|1|1|Address", "ScoreRules has no"},
         {"content/lines/01-greetings.tsv", "en_US|GROETPASSEND_MR||Hi|Hi||", "is also at content/lines/"},
         {"content/lines/01-greetings.tsv", "en_US|groetPassend_mr|53||Hi||", "also the key of a line of the player"},
@@ -72,6 +73,14 @@ TEST(TableCompiler, StopsOnAWrongHeaderOrAMissingTable)
     EXPECT_EQ(FaultOf(sources), "backend/tables/PoiTargets.tsv:1: error: the header must be: Category, Target");
     sources.erase("backend/tables/PoiTargets.tsv");
     EXPECT_THAT(FaultOf(sources), HasSubstr("PoiTargets.tsv:1: error: the table is missing"));
+}
+
+TEST(TableCompiler, StopsOnAGapInTheStoryOfACastProduct)
+{
+    Sources sources = ReadSources(Base::SourceFolder());
+    std::string& stories = sources.at("content/lines/04-product-stories.tsv");
+    stories = Base::ReplaceAll(stories, "antwoordOpenRonde2_zakmes", "antwoordOpenRonde2_zakmess");
+    EXPECT_THAT(FaultOf(sources), HasSubstr("guest 54 is cast with Zakmes, but lacks 'antwoordopenronde2_zakmes'"));
 }
 
 TEST(TableCompiler, TakesAFileAsASpreadsheetSavesIt)
