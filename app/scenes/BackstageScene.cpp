@@ -150,7 +150,10 @@ void Connect(Component& host, const Lobby& lobby)
         if (!lobby.tv.State().IsFocused)
             lobby.tv.ToggleFocus(false, false);
     });
-    host.Listen(lobby.lessonDoor.OnDoorOpen, [&host] { BackstageManager::OnEnterStore(host.GetWorld()); });
+    host.Listen(lobby.lessonDoor.OnDoorOpen, [lobby] {
+        lobby.tv.OnEnterStore();
+        BackstageManager::OnEnterStore(lobby.tv.GetWorld());
+    });
 }
 
 template <typename Highlight>

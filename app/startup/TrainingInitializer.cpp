@@ -159,8 +159,11 @@ void TrainingInitializer::ArmErrorHandler() const
 void TrainingInitializer::GoOnToLogin()
 {
     const auto& globals = GetWorld().Get<TrainingGlobals>();
-    _parts.updateManager->InitAppUpdateManager(globals.Backend, globals.CourseSettings.AppUpdateUrl,
-                                               [&globals] { globals.Navigator->TryAutomaticLogin(); });
+    _parts.updateManager->InitAppUpdateManager(globals.Backend, globals.CourseSettings.AppUpdateUrl, [this, &globals] {
+        // Or the window would be empty for as long as the stored login takes.
+        _parts.splash->GetEntity().SetActive(true);
+        globals.Navigator->TryAutomaticLogin();
+    });
     if (globals.CourseSettings.DisableVersionCheck)
         globals.Navigator->TryAutomaticLogin();
     else
@@ -169,9 +172,12 @@ void TrainingInitializer::GoOnToLogin()
 
 void TrainingInitializer::DealWithUpdateState(bool updateAvailable)
 {
-    // The update dialog covers the splash, which thus stays for the login that follows "Later".
     const auto& globals = GetWorld().Get<TrainingGlobals>();
-    if (!updateAvailable && !globals.UserSession())
+    if (globals.UserSession())
+        return;
+    if (updateAvailable)
+        _parts.splash->GetEntity().SetActive(false);
+    else
         globals.Navigator->TryAutomaticLogin();
 }
 

@@ -15,7 +15,8 @@ constexpr float kCloseEnoughVolume = 0.05f;
 bool IsBackFromLevel(World& world)
 {
     const auto& navigator = world.Get<StageFramework::TrainingGlobals>().Navigator;
-    return navigator && navigator->IsBackFromLevel;
+    // The flag outlasts a logout at the terminal, after which the lobby starts in the alley.
+    return navigator && navigator->IsValid() && navigator->IsBackFromLevel;
 }
 
 void BackstageAudioManager::OnStart()

@@ -125,9 +125,16 @@ void TVManager::LooseFocus(bool hasLevelSelected)
     if (const auto session = globals.UserSession())
     {
         globals.Navigator->CurrentLessonRunner = session->StartLesson(Selection().SelectedLevel.get());
+        _started = Selection();
         LevelRequested.Raise();
     }
     ToggleFocus(false, hasLevelSelected);
+}
+
+void TVManager::OnEnterStore()
+{
+    Selection() = _started;
+    GetWorld().Get<TrainingGlobals>().Navigator->CurrentCourse = _started.SelectedCourse;
 }
 
 void TVManager::ShowPanel(Panel panel)

@@ -60,6 +60,8 @@ public:
 
     /// One that comes before the TV has started up takes effect when it has.
     void OnLoginAccepted();
+    /// Selects the started lesson again. The trainee may have browsed on since, and its feedback goes by the selection.
+    void OnEnterStore();
     /// Forgets the selection. It needs no TV, since the trainee can also log out in the shop.
     static void OnLogout(Engine::World& world);
 
@@ -81,6 +83,7 @@ private:
     PanelBase& _feedbackPanel;
     PanelBase& _scorePanel;
     HeaderPart& _headerPart;
+    TVSelection _started;
     bool _hasStartedUp = false;
     bool _isLoginWaiting = false;
 };

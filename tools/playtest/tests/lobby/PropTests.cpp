@@ -1,3 +1,4 @@
+#include "app/login/LoginTerminal.h"
 #include "engine/net/Browser.h"
 #include "game/lobby/props/Gadgets.h"
 #include "game/lobby/props/PlanningBoard.h"
@@ -56,6 +57,10 @@ TEST(LobbyAmbience, AfterALessonItIsIndoorsAndTheAlleyIsAsleep)
     App::EnterLobby(visit.game);
     EXPECT_EQ(SoundOf(visit, "AlleySound").volume, 0);
     EXPECT_FALSE(visit.RunUntil([&] { return isAlleyHeard() || !Heard(visit, "SecurityCamera").empty(); }, 30));
+
+    visit.The<App::LoginTerminal>().DoLogout();
+    App::WaitForScene(visit.game, App::kLobbyScene);
+    EXPECT_TRUE(visit.RunUntil(isAlleyHeard, 15)) << "after a logout the lobby starts in the alley again";
 }
 
 TEST(LobbyRadio, PlaysItsSongsInTurnAndIsStillOnAtTheNextVisit)

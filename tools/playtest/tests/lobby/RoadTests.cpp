@@ -43,6 +43,12 @@ TEST_P(LobbyRoad, LeadsFromTheAlleyThroughALessonToItsFeedback)
     EXPECT_TRUE(PointsAt<Player::StoreDoorHighlight>(visit));
     EXPECT_FALSE(PointsAt<Player::TvHighlight>(visit));
 
+    // Browsing on changes neither the lesson behind the door nor whose feedback is shown afterwards.
+    visit.StepUpToTv();
+    visit.Click("Tv/menu/next");
+    visit.Click("Tv/header/leave");
+    visit.Wait(2);
+
     visit.Use("LessonDoor");
     App::WaitForScene(visit.game, App::kLevelScene);
     EXPECT_EQ(visit.The<Area::DynamicDoor>().DoorState(), IDLEWAIT);
