@@ -99,8 +99,8 @@ void AddTouchControls(Entity& body, UI::PlayerUIManager& hud)
 
 Dialog::DialogUIManager& AddDialogPanel(Entity& parent)
 {
-    // From where the trainee stands it fills a wide screen, like a canvas on the screen.
-    constexpr WorldPanel kPanel{.units = {1280, 720}, .widthMetres = 2.5f, .onTop = true};
+    // From where the trainee stands it fills the view, also that of a phone, like a canvas on the screen.
+    constexpr WorldPanel kPanel{.units = {1600, 720}, .widthMetres = 3.125f, .onTop = true};
     Entity& panel = parent.AddChild("DialogPanel");
     Widget& root = panel.AddChild("Canvas").Add<Canvas>("Dialog", kPanel).Add("panel");
     auto& options = root.Add<UI::ListPanel>("options");

@@ -21,15 +21,17 @@ void LessonScoreManager::EndRound()
     auto& scoreManager = _world.Get<ScoreManager>();
 
     // The side tasks join after the lesson's scores are taken: they feed the coach, never the result.
+    const std::vector<ObjectiveScore> guestAverages = scoreManager.AverageGuestsObjectiveScores();
+    if (ScoreRulesManager* tasks = scoreManager.TaskScores())
+        scoreManager.AddObjectiveScores(tasks->ObjectiveScores());
+
     Kiv::Framework::ScoreMap scores;
-    for (const ObjectiveScore& average : scoreManager.AverageGuestsObjectiveScores())
+    for (const ObjectiveScore& average : guestAverages)
     {
         LogInfo("[Score calculation] objective score: " + average.ToString() + " = " + average.Score.ToString());
         scores[average.ToString()] = average.Score;
     }
     runner->SetScores(std::move(scores));
-    if (ScoreRulesManager* tasks = scoreManager.TaskScores())
-        scoreManager.AddObjectiveScores(tasks->ObjectiveScores());
 
     const GuestFeedbackManager guestFeedback(*globals.TrainerBackend, runner->CurrentLessonId());
     std::vector<FeedbackLine> guestLines;
@@ -59,9 +61,16 @@ void LessonScoreManager::EndRound()
         round->GuestScores = std::move(guestRecords);
     }
 
-    // On the world, so that leaving the shop does not cut it short. If it fails, the next sync sends the result.
-    _world.Routines().Start(globals.Navigator->SyncData([](auto...) {}));
+    // The round can end while the shop fades out after a logout. Its result then waits for that user's next login.
+    if (!globals.Navigator->IsValid())
+        return;
+    _world.Routines().Start(TrySyncData());
     scoreManager.IsEndScoreCalculated = true;
+}
+
+Base::Routine LessonScoreManager::TrySyncData() const
+{
+    return _world.Get<StageFramework::TrainingGlobals>().Navigator->SyncData([](auto...) {});
 }
 
 void LessonManager::OnStart()
@@ -100,8 +109,7 @@ Base::Routine LessonManager::Poll()
     while (!HasResult())
     {
         co_await Base::Seconds(kUpdateSeconds);
-        // After a logout the shop runs on while it fades, with nobody left to give a result to.
-        if (!HasResult() && RoundEnded() && GetWorld().Get<StageFramework::TrainingGlobals>().UserSession())
+        if (!HasResult() && RoundEnded())
             EndLessonRound();
     }
 }

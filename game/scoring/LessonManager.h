@@ -19,6 +19,8 @@ public:
     bool Ended = false;
 
     void EndRound();
+    /// Ignores the outcome: after a failure, the next sync sends the result.
+    [[nodiscard]] Base::Routine TrySyncData() const;
 
 private:
     Engine::World& _world;

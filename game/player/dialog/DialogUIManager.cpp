@@ -1,6 +1,7 @@
 #include "game/player/dialog/DialogUIManager.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/scene/World.h"
 #include "game/guests/Npc.h"
 #include "game/player/dialog/DialogController.h"
@@ -13,6 +14,8 @@ namespace
 
 constexpr float kFadeOutPerSecond = 1.5f;
 constexpr float kInvisibleAlpha = 0.01f;
+constexpr float kNarrowestLayoutUnits = 1280;
+constexpr float kSmallScreenLines = 540;
 
 struct PanelEvents
 {
@@ -66,11 +69,16 @@ void DialogUIManager::FitToView()
     const Engine::Camera* camera = Engine::Camera::Main(GetWorld());
     if (!camera)
         return;
-    // The trainee looks a little down at it, and the window may be narrower than it is laid out for.
+    // The trainee looks a little down at it.
     Engine::Canvas& canvas = *_dialogRoot->GetCanvas();
-    const Engine::Vec2 units = canvas.Panel()->units;
     canvas.GetEntity().SetRotation(Engine::Facing(CenterOrigin() - camera->GetEntity().Position()));
-    canvas.GetEntity().SetLocalScale(Engine::Vec3(std::min(1.0f, camera->Aspect() * units.y / units.x)));
+
+    // The screen learns how much of the canvas is in view. Below the narrowest layout, the whole panel shrinks.
+    const Engine::Vec2 units = canvas.Panel()->units;
+    const float visibleWidth = camera->Aspect() * units.y;
+    canvas.GetEntity().SetLocalScale(Engine::Vec3(std::min(1.0f, visibleWidth / kNarrowestLayoutUnits)));
+    _dialogRoot->SetSize({std::clamp(visibleWidth, kNarrowestLayoutUnits, units.x), units.y});
+    _dialogRoot->SetState(GetWorld().Get<Engine::Display>().size.y < kSmallScreenLines ? "small" : "");
 }
 
 void DialogUIManager::FocusLevel(float delta)

@@ -105,6 +105,12 @@ void PlayerInteraction::OnUpdate()
     }
 }
 
+void PlayerInteraction::OnDestroy()
+{
+    // The controller outlives the scene, which can be left through the menu with the panel open.
+    GetWorld().Get<Dialog::DialogController>().PickingOption = false;
+}
+
 void PlayerInteraction::CountIdleTime()
 {
     _idleTimer += GetTime().Delta();
@@ -125,9 +131,14 @@ void PlayerInteraction::HoverNpc(ObjectInteraction::ObjectNPC& npcIObject)
     Guest::Npc& npc = npcIObject.Npc();
     if (_isDialogOpen || !npc.IsInitialized() || npc.State().IsExpelled())
         return;
+    SetIsFocused(npc);
+    StartRoutine(WaitOnUnHover(npcIObject));
+}
+
+void PlayerInteraction::SetIsFocused(Guest::Npc& npc)
+{
     _currentNpc = npc;
     ShowIconOver(npc.Animator().GetEntity(), npc.Height());
-    StartRoutine(WaitOnUnHover(npcIObject));
 }
 
 Base::Routine PlayerInteraction::WaitOnUnHover(Handle<ObjectInteraction::ObjectNPC> body)
@@ -263,9 +274,15 @@ void PlayerInteraction::DropFocusTarget()
 void PlayerInteraction::HangPanel(float headHeight)
 {
     _isDialogOpen = true;
+    _playerUI->EnableDialog(
+        CalculateRelativePopupPoint(*_focusedTransform, headHeight - kPanelBelowHeadMetres, kPanelDistanceMetres));
+}
+
+Vec3 PlayerInteraction::CalculateRelativePopupPoint(const Entity& currentTransform, float worldYPos,
+                                                    float distanceFromCamera) const
+{
     const Vec3 eyes = _playerBase->Head().Position();
-    const Vec3 chest = Flattened(_focusedTransform->Position()) + kUp * (headHeight - kPanelBelowHeadMetres);
-    _playerUI->EnableDialog(eyes + Normalized(chest - eyes) * kPanelDistanceMetres);
+    return eyes + Normalized(Flattened(currentTransform.Position()) + kUp * worldYPos - eyes) * distanceFromCamera;
 }
 
 void PlayerInteraction::TurnToPanel()

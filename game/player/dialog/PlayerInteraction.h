@@ -60,8 +60,13 @@ public:
     void ReleaseCoachFocus();
     void OpenCoachDialog();
 
+    /// So far from the eyes, towards the point at that height above or below `currentTransform`.
+    [[nodiscard]] Engine::Vec3 CalculateRelativePopupPoint(const Engine::Entity& currentTransform, float worldYPos,
+                                                           float distanceFromCamera) const;
+
     void OnCreate() override { StartRoutine(BindToHud()); }
     void OnUpdate() override;
+    void OnDestroy() override;
 
 private:
     Base::Routine BindToHud();
@@ -69,6 +74,7 @@ private:
     Base::Routine CheckFocusedAngle();
     [[nodiscard]] float GetAlphaFocus(float targetAngle, Engine::Vec3 startHeadPosition, bool initialOverShootCheck);
 
+    void SetIsFocused(Guest::Npc& npc);
     void CountIdleTime();
     void RestartIdleIf(bool condition);
     void ShowIconOver(Engine::Entity& target, float height);

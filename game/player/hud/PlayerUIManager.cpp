@@ -5,6 +5,8 @@
 #include "game/player/rig/FPSLookController.h"
 #include "game/player/rig/PlayerBase.h"
 
+#include <cmath>
+
 using namespace Engine;
 
 namespace UI
@@ -16,7 +18,7 @@ constexpr int kMenuPauseId = 1;
 
 } // namespace
 
-void PlayerUIManager::OnStart()
+void PlayerUIManager::InitializeElements()
 {
     DialogPanel->GetEntity().SetActive(false);
     LockHeadPanel->SetShown(false);
@@ -54,7 +56,13 @@ void PlayerUIManager::ToggleDialogPanel(bool isActive)
 void PlayerUIManager::WorldCanvasToPosition(Vec3 objectPosition)
 {
     const Vec3 trainee = Handle(GetWorld().Single<Player::PlayerBase>())->Body().Position();
-    DialogPanel->GetEntity().Place(objectPosition, Facing(Flattened(objectPosition - trainee)));
+    const float angle = GetAngleBetweenPoints({trainee.x, trainee.z}, {objectPosition.x, objectPosition.z});
+    DialogPanel->GetEntity().Place(objectPosition, FromEuler({0, 90 - angle, 0}));
+}
+
+float PlayerUIManager::GetAngleBetweenPoints(Vec2 from, Vec2 to)
+{
+    return std::atan2(from.y - to.y, from.x - to.x) / kRadiansPerDegree + 180;
 }
 
 void PlayerUIManager::MenuToggle(bool isActive)

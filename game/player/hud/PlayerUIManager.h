@@ -42,14 +42,18 @@ public:
     /// Hangs the option panel at a point and shows it, unless the menu is open.
     void EnableDialog(Engine::Vec3 worldPosition);
     void ToggleDialogPanel(bool isActive);
+    /// Puts the panel there, upright and facing the trainee.
+    void WorldCanvasToPosition(Engine::Vec3 objectPosition);
+    /// The direction from one to the other, from 0 to 360 degrees anticlockwise from the first axis.
+    [[nodiscard]] static float GetAngleBetweenPoints(Engine::Vec2 from, Engine::Vec2 to);
     /// Pauses the game and frees the cursor for the menu, or undoes that.
     void MenuToggle(bool isActive);
 
-    void OnStart() override;
+    void OnStart() override { InitializeElements(); }
     void OnDestroy() override;
 
 private:
-    void WorldCanvasToPosition(Engine::Vec3 objectPosition);
+    void InitializeElements();
 
     UIState _uiState = UIState::None;
     bool _isInitialized = false;

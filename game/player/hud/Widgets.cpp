@@ -5,19 +5,27 @@
 namespace UI
 {
 
+void ListPanelElement::SetupElement(ListPanel& listPanel, int index, std::string displayText)
+{
+    SetShown(true);
+    SetText(std::move(displayText));
+    _onClick = Clicked.Subscribe([&listPanel, index] { listPanel.ClickedElement(index); });
+}
+
 void ListPanel::SetupList(const std::vector<std::string>& options, int defaultSelected)
 {
     constexpr float kActivationSeconds = 0.2f;
     _isListActive = false;
     _optionCount = static_cast<int>(options.size());
 
-    for (int index = static_cast<int>(_elements.size()); index < _optionCount; ++index)
-        Listen(_elements.emplace_back(AddRow<ListPanelElement>())->Clicked, [this, index] { ClickedElement(index); });
-    for (std::size_t index = 0; index < _elements.size(); ++index)
+    while (_elements.size() < options.size())
+        _elements.emplace_back(AddRow<ListPanelElement>());
+    for (int index = 0; index < std::ssize(_elements); ++index)
     {
-        _elements[index]->SetShown(index < options.size());
-        if (index < options.size())
-            _elements[index]->SetText(options[index]);
+        if (index < _optionCount)
+            _elements[index]->SetupElement(*this, index, options[index]);
+        else
+            _elements[index]->SetShown(false);
     }
     SelectIndex(defaultSelected < _optionCount ? defaultSelected : 0);
     CallAfter(kActivationSeconds, [this] { _isListActive = true; });
@@ -47,7 +55,10 @@ void ListPanel::SelectIndex(int index)
 
 void SimpleToggleUI::OnCreate()
 {
-    Listen(Changed, [this](bool isOn) { Switch(isOn); });
+    Listen(Changed, [this](bool isOn) {
+        SetOn(!isOn); // The plain toggle has flipped itself already.
+        ClickButtonObject();
+    });
     Switch(IsOn());
 }
 

@@ -5,13 +5,20 @@
 namespace UI
 {
 
+class ListPanel;
+
 /// One option of a `ListPanel`. The screen gives it the height that its text needs, and the locale's font.
 class ListPanelElement final : public Engine::Button
 {
 public:
+    /// Shows it with that text, as the list's option of that index.
+    void SetupElement(ListPanel& listPanel, int index, std::string displayText);
     [[nodiscard]] const std::string& Value() const { return GetText(); }
     [[nodiscard]] bool IsSelectedElement() const { return State() == "selected"; }
     void SelectElement(bool isSelected) { SetState(isSelected ? "selected" : ""); }
+
+private:
+    Base::Subscription _onClick;
 };
 
 /// Texts to choose one from.
@@ -52,6 +59,8 @@ public:
     Base::Event<bool> OnToggle;
 
     void Switch(bool isActive);
+    /// What a press does, whichever finger or button made it.
+    virtual void ClickButtonObject() { Switch(!IsOn()); }
 
     void OnCreate() override;
 };

@@ -177,12 +177,12 @@ void FPSLookController::TrackPause()
         return;
     if (isPaused)
     {
-        _lastLook = _look;
+        StoreLast();
         _isPaused = true;
     }
     else if (!std::exchange(_isDelaying, true))
     {
-        _look = _lastLook;
+        RestoreLast();
         CallAfter(kResumeDelaySeconds, [this] { _isPaused = _isDelaying = false; });
     }
 }

@@ -46,6 +46,8 @@ public:
     /// Re-centres the look on the head as it stands, and reads the preferences.
     void ResetSettings();
     void OnUpdateSettings();
+    void StoreLast() { _lastLook = _look; }
+    void RestoreLast() { _look = _lastLook; }
 
     /// How much a look-speed preference, from 0 to 1, multiplies the speed.
     [[nodiscard]] static float SensitivityCurve(float lookSpeed);

@@ -34,7 +34,7 @@ Quat WithoutRoll(Quat orientation)
 void PlayerBase::OnStart()
 {
     FindBody();
-    _isInitialized = true;
+    InitPlatformSpecific();
     Initialized.Raise();
 }
 

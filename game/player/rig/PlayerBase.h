@@ -48,6 +48,12 @@ public:
     void FocusSet(Engine::Vec3 focusPoint);
     void FocusRelease();
 
+    /// There is no rig for a headset.
+    [[nodiscard]] static bool IsVR() { return false; }
+    void InitPlatformSpecific() { _isInitialized = true; }
+    /// This rig is the same before and after a login.
+    void OnLoginAccepted() {}
+
     void OnStart() override;
 
 protected:

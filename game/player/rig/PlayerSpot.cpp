@@ -1,6 +1,5 @@
 #include "game/player/rig/PlayerSpot.h"
 
-#include "engine/physics/Physics.h"
 #include "engine/place/Place.h"
 #include "engine/scene/World.h"
 #include "game/player/rig/PlayerBase.h"
@@ -26,11 +25,16 @@ void PlayerSpot::DeactivateSpot()
         Handle(GetWorld().Single<PlayerBase>())->PlayerSpotRelease(*this);
 }
 
+LayerMask PlayerSpot::GetLayerMask()
+{
+    return MaskOf(kFloorLayer);
+}
+
 Vec3 PlayerSpot::GetFeetPosition() const
 {
     constexpr float kDeepestFloorMetres = 25;
     const Ray down{GetEntity().Position(), -kUp};
-    if (const auto hit = GetWorld().Get<Physics>().CastRay(down, kDeepestFloorMetres, MaskOf(kFloorLayer)))
+    if (const auto hit = GetWorld().Get<Physics>().CastRay(down, kDeepestFloorMetres, GetLayerMask()))
         return hit->point;
     GetLog().Warning(GetEntity().Name() + ", @InteractableSpot: No Floor found to determine the FeetPosition.");
     return down.origin;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Entity.h"
+#include "engine/physics/Physics.h"
 
 namespace Player
 {
@@ -27,6 +27,8 @@ public:
     [[nodiscard]] bool IsCurrentlyUsed() const { return _isCurrentlyUsed; }
     [[nodiscard]] bool HideMenu() const { return LockHead || LockMovement; }
 
+    /// What counts as the floor below a spot.
+    [[nodiscard]] static Engine::LayerMask GetLayerMask();
     [[nodiscard]] Engine::Vec3 GetFeetPosition() const;
     [[nodiscard]] Engine::Vec3 GetInteractFocusPoint() const;
     [[nodiscard]] Engine::Vec3 GetLookAwayPoint() const;

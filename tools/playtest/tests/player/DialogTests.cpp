@@ -100,6 +100,12 @@ TEST_P(OpenPanel, ClosesWhenTheGuestIsGone)
     ExpectFreeToGoOn();
 }
 
+TEST_P(OpenPanel, LeavingTheShopDoesNotCarryThePickingIntoTheNextRound)
+{
+    App::EnterLobby(session.game);
+    EXPECT_FALSE(world.Get<Dialog::DialogController>().PickingOption);
+}
+
 TEST_P(OpenPanel, WithoutTheTraineesClipTheGuestAnswersAnyway)
 {
     DialogOptionPm unspoken = session.trainee.Options().at(0);

@@ -251,6 +251,17 @@ TEST(Scoring, ARoundThatEndsWithoutItsUsageRecordIsStillStoredWithItsFeedback)
     EXPECT_TRUE(session.GetWorld().Get<Score::ScoreManager>().IsEndScoreCalculated);
 }
 
+TEST(Scoring, ARoundThatEndsJustAfterALogoutIsKeptForItsUserOnly)
+{
+    Session session({.seed = 1});
+    App::EnterLesson(session.game, kLesson);
+    session.GetWorld().Get<TrainingGlobals>().Backend->Logout();
+
+    EXPECT_TRUE(session.PlayRound(Manner::model).Passed());
+    EXPECT_THAT(session.game.Failures(), testing::IsEmpty());
+    EXPECT_FALSE(session.GetWorld().Get<Score::ScoreManager>().IsEndScoreCalculated);
+}
+
 TEST(Feedback, AGuestPassesByItsTotalAndItsShareAndSpeaksOfWhatMatches)
 {
     Session session({});
