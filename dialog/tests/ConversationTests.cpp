@@ -15,6 +15,8 @@
 
 using namespace Zel::Trainer::Backend;
 using testing::ElementsAre;
+using If = IDialogChecks;
+using namespace std::string_literals;
 
 namespace
 {
@@ -430,4 +432,193 @@ TEST(DialogChecks, TheLogTellsWhyAGuestReactedSo)
     EXPECT_THAT(talk.log->lines, ElementsAre("[DialogChecks] = False - AnyDialogDouble() tag: Greeting",
                                              "[DialogChecks] = True - AnyDialogDouble() tag: CountGreeting",
                                              "[DialogChecks] = False - GreetedDouble()"));
+}
+
+TEST(DialogChecks, AnswerFromTheLessonAndWhereTheGuestAndPlayerAre)
+{
+    using enum PhaseType;
+    using enum DistanceType;
+    struct Situation
+    {
+        Motive motive = Motive::Dependent;
+        PhaseType phase = Search;
+        std::optional<Characteristic> trait;
+        bool helped = false, atTarget = false;
+        DistanceType distance = Conversation;
+        bool inView = true, inNearView = true;
+        std::vector<Objective> objectives = kEverything;
+    };
+    const struct
+    {
+        Situation situation;
+        Script::Guard guard;
+        bool expected;
+    } cases[] = {
+        {{.trait = Characteristic::Bags}, &If::CharacteristicIsObject, true},
+        {{.trait = Characteristic::Bags}, &If::CharacteristicIsCough, false},
+        {{.trait = Characteristic::Wound}, &If::CharacteristicIsObject, false},
+        {{.trait = Characteristic::Wound}, &If::CharacteristicIsWound, true},
+        {{.trait = Characteristic::Cough}, &If::CharacteristicIsCough, true},
+        {{.trait = Characteristic::Cough, .helped = true}, &If::CharacteristicIsCough, false},
+        {{.trait = Characteristic::Bags, .helped = true}, &If::CharacteristicIsObject, false},
+        {{}, &If::CharacteristicIsObject, false},
+        {{.phase = Enter}, &If::PhaseNotPayOrNotLeave, true},
+        {{.phase = Pay}, &If::PhaseNotPayOrNotLeave, false},
+        {{.phase = Leave}, &If::PhaseNotPayOrNotLeave, false},
+        {{.phase = Pay}, &If::PhaseIsPayOrLeave, true},
+        {{.phase = Leave}, &If::PhaseIsPayOrLeave, true},
+        {{.phase = Enter}, &If::PhaseIsPayOrLeave, false},
+        {{.phase = Pay}, &If::PhaseNotSearch, true},
+        {{}, &If::PhaseNotSearch, false},
+        {{.motive = Motive::Complain}, &If::MotiveNotDependent, true},
+        {{.motive = Motive::Independent}, &If::MotiveIsComplain, false},
+        {{.atTarget = true}, &If::CompetenceIsStartSubtleAndGuestAtPoiAndAtTarget, true},
+        {{.phase = Enter, .atTarget = true}, &If::CompetenceIsStartSubtleAndGuestAtPoiAndAtTarget, false},
+        {{.atTarget = true, .objectives = {}}, &If::CompetenceIsStartSubtleAndGuestAtPoiAndAtTarget, false},
+        {{.atTarget = true, .objectives = {}}, &If::CompetenceNotIdentifyNeedsGuestAtTarget, true},
+        {{.atTarget = true}, &If::CompetenceNotIdentifyNeedsGuestAtTarget, false},
+        {{.objectives = {}}, &If::CompetenceNotIdentifyNeeds, true},
+        {{.objectives = {}}, &If::CompetenceIsSummarise, false},
+        {{.motive = Motive::Independent}, &If::CompetenceIsIdentifyNeedsAndMotiveDependent, false},
+        {{.distance = Address}, &If::SpeakNotUnderstandable, true},
+        {{.distance = Address}, &If::SpeakFromTooFar, false},
+        {{.distance = Address}, &If::SpeakOutsideHearingZone, false},
+        {{.distance = Hearing}, &If::SpeakFromTooFar, true},
+        {{.distance = Hearing}, &If::SpeakOutsideHearingZone, true},
+        {{.distance = Conversation, .inView = false}, &If::SpeakOutsideVisionZone, false},
+        {{.distance = Address, .inView = false}, &If::SpeakOutsideVisionZone, true},
+        {{.distance = Conversation, .inView = false, .inNearView = false}, &If::SpeakOutsideVisionZone, true},
+    };
+    for (const auto& c : cases)
+    {
+        const auto& s = c.situation;
+        Talk talk({.Motive = s.motive, .Characteristic = s.trait});
+        talk.guest.SetPhase(s.phase);
+        talk.guest.SetIsHelped(s.helped);
+        talk.guest.SetIsAtTargetLocation(s.atTarget);
+        talk.guest.distance = s.distance;
+        talk.guest.playerInView = s.inView;
+        talk.guest.playerInNearView = s.inNearView;
+        const DialogChecks checks(s.objectives, talk.guest);
+        EXPECT_EQ((checks.*c.guard)(), c.expected) << "case " << &c - cases;
+    }
+}
+
+TEST(DialogChecks, CountersOfTheChosenOptionsTagsDecideARepetition)
+{
+    Talk talk;
+    const DialogChecks checks({}, talk.guest);
+    talk.guest.SetLastSelectedDialogOption(DialogOptionPm(0, {}, {Tag::Greeting, Tag::Address}, ""));
+    for (int count = 0; count < 2; ++count)
+        talk.guest.IncrementCountForTag(Tag::Greeting);
+    talk.guest.IncrementCountForTag(Tag::Address);
+    EXPECT_TRUE(checks.AnyDialogDouble());
+    EXPECT_TRUE(checks.AnyDialogTriple());
+    EXPECT_FALSE(checks.AnyDialogMoreThanTriple());
+
+    for (int count = 0; count < 5; ++count)
+        talk.guest.IncrementCountForTag(Tag::Greeting);
+    talk.guest.SetLastSelectedDialogOption(DialogOptionPm(0, {}, {Tag::Greeting, Tag::Goodbye}, ""));
+    EXPECT_FALSE(checks.AnyDialogDouble());
+    EXPECT_FALSE(checks.AnyDialogTriple());
+    EXPECT_TRUE(checks.AnyDialogMoreThanTriple());
+
+    talk.log->lines.clear();
+    talk.guest.SetPhase(PhaseType::Pay);
+    EXPECT_FALSE(checks.PhaseNotPayOrNotLeave());
+    EXPECT_THAT(talk.log->lines, ElementsAre("[DialogChecks] = False - PhaseIsLeave()",
+                                             "[DialogChecks] = False - PhaseNotPayOrNotLeave()",
+                                             "[DialogChecks] = False - PhaseIsLeave()"));
+}
+
+TEST(DialogReactions, EachReactionDoesWhatItMeansToTheGuest)
+{
+    using enum Motive;
+    using enum PhaseType;
+    const struct
+    {
+        std::string_view reaction;
+        Motive motive;
+        PhaseType phase;
+        bool stoppedBefore;
+        std::string effects;
+        std::string_view log;
+    } cases[] = {
+        {"GroetPassendOk", Dependent, Search, true, "Search", {}},
+        {"GroetPassendOk", Independent, Search, false, "Search stopped may-take", {}},
+        {"GroetNietPassendOk", Dependent, Search, true, "Search", {}},
+        {"GroetNietPassendOk", Dependent, Leave, false, "Leave stopped", {}},
+        {"EindeGesprek_[random:1-4]", Dependent, Pay, false, "Pay stopped expelled",
+         "[DialogReactions] EindeGesprek HasConversationStopped = true"},
+        {"EindeGesprek_[random:1-4]", Dependent, Enter, false, "Leave stopped expelled",
+         "[DialogReactions] EindeGesprek HasConversationStopped = true"},
+        {"AfscheidPassendOk", Dependent, Pay, false, "Pay stopped",
+         "[DialogReactions] AfscheidPassendOk HasConversationStopped = true"},
+        {"AfscheidNietPassendOk", Dependent, Pay, false, "Pay stopped",
+         "[DialogReactions] AfscheidNietPassendOk HasConversationStopped = true"},
+        {"AntwoordProductGevonden_[target]", Dependent, Search, false, "Search may-take",
+         "[DialogReactions] AntwoordProductGevonden IsAllowedToPickupTarget = true"},
+        {"HandenLeegBehoefte_[target]", Dependent, Search, false, "Search helped", {}},
+        {"HulpWondjeOk", Dependent, Search, false, "Search helped", {}},
+        {"KlantHoestOk", Dependent, Search, false, "Search helped", {}},
+        {"HandenLeegBedankt", Dependent, Search, false, "Search stopped helped", {}},
+        {"KlantLooptMee", Dependent, Search, false, "Search following at-target", {}},
+        {"GeefAdviesBedankt_[target]", Dependent, Search, false, "Search stopped may-take direct",
+         "[DialogReactions] GeefAdviesBedankt HasConversationStopped = true, IsAllowedToPickupTarget = true, "
+         "IsDirectToTarget = true"},
+        {"KlantBedanktAanwijzen", Dependent, Enter, false, "Search stopped may-take direct",
+         "[DialogReactions] KlantBedanktAanwijzen HasConversationStopped = true, IsAllowedToPickupTarget = true, "
+         "IsDirectToTarget = true"},
+        {"KlantBedanktAanwijzen", Dependent, Pay, false, "Pay stopped may-take direct",
+         "[DialogReactions] KlantBedanktAanwijzen HasConversationStopped = true, IsAllowedToPickupTarget = true, "
+         "IsDirectToTarget = true"},
+        {"KlantBedanktMeelopen", Dependent, Search, false, "Search stopped may-take",
+         "[DialogReactions] KlantBedanktMeelopen HasConversationStopped = true,  IsAllowedToPickupTarget = true"},
+        {"BedanktGoedGeholpen_[target]", Dependent, Search, false, "Search stopped may-take",
+         "[DialogReactions] BedanktGoedGeholpen HasConversationStopped = true, IsAllowedToPickupTarget = true"},
+    };
+    const auto effectsOf = [](std::string_view reaction, Motive motive, PhaseType phase, bool stoppedBefore) {
+        Talk talk({.Motive = motive});
+        talk.guest.SetPhase(phase);
+        talk.guest.SetHasConversationStopped(stoppedBefore);
+        talk.log->lines.clear();
+        DialogReactions reactions(talk.guest);
+        (reactions.*DialogStateMachineReactions::HookOf(reaction))();
+        std::string effects = talk.Effects() + (talk.guest.IsAtTargetLocation() ? " at-target" : "");
+        return std::pair(effects, talk.log->lines);
+    };
+
+    std::set<std::string_view> told;
+    for (const auto& c : cases)
+    {
+        told.insert(c.reaction);
+        const auto [effects, log] = effectsOf(c.reaction, c.motive, c.phase, c.stoppedBefore);
+        EXPECT_EQ(effects, c.effects) << c.reaction << " in " << Base::NameOf(c.phase);
+        EXPECT_EQ(log, c.log.empty() ? std::vector<std::string>{} : std::vector<std::string>{std::string(c.log)})
+            << c.reaction;
+    }
+
+    // The guest only ends the conversation.
+    for (const std::string_view reaction :
+         {"GroetLaat", "NegeerSpeler", "SpelerVerWeg_[random:1-2]", "GroetDubbel", "AfscheidVroeg", "HulpTeVroeg",
+          "HulpTeLaat", "KlantNietZoekendGesloten", "KlantOk", "TeHulpSchietenLaat", "KlantWeggaan",
+          "KenmerkPassendVroeg", "KenmerkPassendBedankt", "KenmerkNietPassendOk", "NeutraleReactie", "WondjeBedankt",
+          "HoestenBedankt"})
+    {
+        told.insert(reaction);
+        EXPECT_EQ(effectsOf(reaction, Dependent, Search, false),
+                  std::pair("Search stopped"s, std::vector<std::string>{}))
+            << reaction;
+    }
+
+    // Every other reaction is only words.
+    for (const auto& state : GuestScript().States())
+    {
+        if (state.name == "Start" || !told.insert(state.name.reaction).second)
+            continue;
+        EXPECT_EQ(effectsOf(state.name.reaction, Dependent, Search, false),
+                  std::pair("Search"s, std::vector<std::string>{}))
+            << state.name.reaction;
+    }
+    EXPECT_EQ(told.size(), 62u) << "every reaction has been tried";
 }
