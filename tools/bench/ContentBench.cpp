@@ -1,4 +1,5 @@
 #include "backend/ConfigDatabase.h"
+#include "backend/tests/Backends.h"
 #include "dialog/DialogChecks.h"
 #include "dialog/DialogReactions.h"
 #include "dialog/DialogStateMachineConfig.h"
@@ -41,6 +42,28 @@ void LookUpALine(benchmark::State& state)
     }
 }
 BENCHMARK(LookUpALine)->Unit(benchmark::kMicrosecond);
+
+/// A line as a guest gets it: the opening options of a conversation, each id filled in for the guest, found ignoring
+/// case and given its tags. "per line" has the budget of a line lookup, 2 microseconds.
+void OfferAGuestItsOpeningLines(benchmark::State& state)
+{
+    const Backends trainer;
+    const std::string_view lesson = "module4level5";
+    StandingGuest guest(trainer->GetGuestData(lesson).front());
+    guest.SetPhase(PhaseType::Search);
+    const auto machine = trainer->CreateDialogStateMachine(guest, lesson);
+
+    std::size_t lines = 0;
+    for ([[maybe_unused]] auto round : state)
+    {
+        const auto options = trainer->GetDialogOptions(*machine, guest);
+        lines = options.size();
+        benchmark::DoNotOptimize(options.data());
+    }
+    state.counters["per line"] = benchmark::Counter(
+        static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(OfferAGuestItsOpeningLines)->Unit(benchmark::kMicrosecond);
 
 /// Budget: 100 microseconds.
 void GiveAGuestItsMachine(benchmark::State& state)
