@@ -1,5 +1,7 @@
 #include "base/Errors.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
@@ -8,6 +10,8 @@
 #include "game/player/events/PauseManager.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace Engine;
 using namespace Player;
@@ -98,4 +102,35 @@ TEST(Pause, AThrownBodyHangsStillAndFliesOn)
     world.Get<Pause::PauseManager>().Resume(1);
     world.StepFor(1);
     EXPECT_NEAR(ball.Position().x, 3, 0.1f);
+}
+
+TEST(Pause, ResumesOnlyTheSoundsThatWerePlaying)
+{
+    World world;
+    const auto hum = AudioClip::FromSamples("hum", std::vector<std::int16_t>(10 * AudioClip::kSampleRate));
+    enum class Before { Playing, Stopped, PausedByItself };
+    std::map<Before, AudioSource*> sources;
+    for (const Before before : {Before::Playing, Before::Stopped, Before::PausedByItself})
+    {
+        Entity& speaker = world.Create("speaker");
+        auto& source = speaker.Add<AudioSource>();
+        source.SetClip(hum);
+        if (before != Before::Stopped)
+            source.Play();
+        if (before == Before::PausedByItself)
+            source.Pause();
+        speaker.Add<Pause::PauseAudioSource>();
+        sources[before] = &source;
+    }
+
+    auto& pause = world.Get<Pause::PauseManager>();
+    pause.Pause(1);
+    world.StepFor(1);
+    EXPECT_TRUE(sources[Before::Playing]->IsPaused());
+    pause.Resume(1);
+    world.StepFor(1);
+    EXPECT_TRUE(sources[Before::Playing]->IsPlaying());
+    EXPECT_NEAR(sources[Before::Playing]->Position(), 1, 0.05f);
+    EXPECT_FALSE(sources[Before::Stopped]->IsPlaying());
+    EXPECT_TRUE(sources[Before::PausedByItself]->IsPaused());
 }

@@ -257,6 +257,16 @@ TEST(Rig, AReleasedFocusStaysReleasedAndAModeSetInTheMenuAppliesAfterIt)
     EXPECT_EQ(room.Look().CurrentLookMode(), LookMode::OnlyX);
 }
 
+TEST(Rig, ReleasingAFocusLeavesAGlideToASpotGoing)
+{
+    Room room;
+    room.world.Create("spot", {{2, 1.65f, 0}, FromEuler({0, 90, 0})}).Add<PlayerSpot>().ActivateSpot();
+    room.world.StepFor(0.1);
+    room.Rig().FocusRelease();
+    room.world.StepFor(3);
+    EXPECT_LT(glm::distance(room.Feet(), Vec3(2, 0, 0)), 0.01f);
+}
+
 TEST(Rig, BracketsFreeTheCursorExceptWhileTyping)
 {
     for (const bool isTyping : {false, true})

@@ -2,10 +2,12 @@
 #include "engine/ui/Ui.h"
 #include "game/guests/Npc.h"
 #include "game/guests/NpcSpeechManager.h"
+#include "game/guests/contact/VisionController.h"
 #include "game/player/dialog/DialogController.h"
 #include "game/player/dialog/DialogUIManager.h"
 #include "game/player/objects/PersonObjects.h"
 #include "game/player/rig/FPSLookController.h"
+#include "game/player/rig/PlayerBase.h"
 #include "stage/TrainingGlobals.h"
 #include "stage/logging/GameDataLogger.h"
 #include "tools/playtest/Session.h"
@@ -80,6 +82,41 @@ TEST_P(OpenPanel, CancellingSaysNothingAndLeavesTheGuestAddressable)
     EXPECT_EQ(LinesSaid(), 0u);
     Dialog::DialogUIManager::ForceDialogChoice(world, 1);
     EXPECT_EQ(LinesSaid(), 1u);
+}
+
+TEST_P(OpenPanel, StaysOpenWhileTheViewLeansPastNorthOrSouth)
+{
+    using namespace Engine;
+    if (GetParam())
+        GTEST_SKIP() << "A finger does not lean the view while the panel is open.";
+    session.Play(session.trainee.Click("Dialog/cancel"));
+    // Away from the doorway, so that there is floor on every side of the guest.
+    ASSERT_TRUE(session.RunUntil([&] { return guest->NpcTransform().Position().z > 4; }, 60));
+
+    auto& rig = *world.Single<Player::PlayerBase>();
+    const auto heading = [&] { return AngleBetween(0.0f, ToEuler(rig.Head().Rotation()).y); };
+    // The guest lies just short of a heading where the angles wrap, and the lean carries the view past it.
+    constexpr float kMetresApart = 1.6f;
+    for (const float guestHeading : {-1.5f, 178.5f})
+    {
+        SCOPED_TRACE(guestHeading);
+        session.Play(session.trainee.Address(guest));
+        session.Play(session.trainee.Click("Dialog/cancel"));
+        session.Wait(1);
+        const Vec3 guestAt = guest->NpcTransform().Position();
+        const Vec3 feet = guestAt - kMetresApart * (AxisAngle(kUp, guestHeading) * kForward);
+        rig.TeleportWithLookAt({feet.x, rig.Body().Position().y, feet.z},
+                               guest->VisionController().HeadTransform->Position());
+        guest->NpcTransform().SetRotation(Facing(Flattened(feet - guestAt))); // face to face
+        session.Play(session.trainee.Address(guest));
+        ASSERT_TRUE(session.trainee.IsChoosing());
+        ASSERT_NEAR(AngleBetween(guestHeading, heading()), 0, 0.5f);
+
+        session.trainee.controls.Turn({100, 0});
+        session.Wait(2);
+        EXPECT_NEAR(AngleBetween(guestHeading, heading()), 3, 0.5f);
+        EXPECT_TRUE(session.trainee.IsChoosing());
+    }
 }
 
 TEST_P(OpenPanel, FadesAndClosesWhenTheTraineeIsPushedAway)
