@@ -108,7 +108,12 @@ TEST(Pause, ResumesOnlyTheSoundsThatWerePlaying)
 {
     World world;
     const auto hum = AudioClip::FromSamples("hum", std::vector<std::int16_t>(10 * AudioClip::kSampleRate));
-    enum class Before { Playing, Stopped, PausedByItself };
+    enum class Before
+    {
+        Playing,
+        Stopped,
+        PausedByItself
+    };
     std::map<Before, AudioSource*> sources;
     for (const Before before : {Before::Playing, Before::Stopped, Before::PausedByItself})
     {
