@@ -49,9 +49,14 @@ void DialogController::PlayerChooseOption(const std::optional<DialogOptionPm>& d
     if (_currentNpc)
         return TellGuest(*_currentNpc, dialogOption);
 
-    if (dialogOption)
+    // Without a coach, the guest has left between the click and the closing of the panel, and nobody hears it.
+    // Nobody is picking then, and the flag would stall every other guest's eye contact.
+    ICoach* coach = _world.Find<ICoach>();
+    if (!coach)
+        PickingOption = false;
+    if (dialogOption && coach)
     {
-        CoachOf(_world).DialogOptionChosen(*dialogOption);
+        coach->DialogOptionChosen(*dialogOption);
         _world.Get<Player::ObserverHandler>().InformObservers(Player::ObservableType::DialogOptionSelected);
     }
     CrosshairOf(_world).Unlock();

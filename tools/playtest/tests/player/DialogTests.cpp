@@ -133,8 +133,12 @@ TEST_P(OpenPanel, FadesAndClosesWhenTheTraineeIsPushedAway)
 TEST_P(OpenPanel, ClosesWhenTheGuestIsGone)
 {
     guest->GetEntity().Destroy();
+    world.Step();
+    // Before the panel has learnt of it.
+    ui.Click("Dialog/options/0");
     session.Wait(0.1);
     ExpectFreeToGoOn();
+    EXPECT_THAT(session.game.Failures(), testing::IsEmpty());
 }
 
 TEST_P(OpenPanel, LeavingTheShopDoesNotCarryThePickingIntoTheNextRound)
