@@ -6,7 +6,8 @@
 namespace Kiv::Framework
 {
 
-inline constexpr std::string_view kDefaultLogCategory = "default";
+/// Most of the app logs under the name of the engine layer it runs on, the name that error reports give it too.
+inline constexpr std::string_view kDefaultLogCategory = "Kestrow Engine";
 
 class IDovLogger
 {

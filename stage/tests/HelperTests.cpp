@@ -183,13 +183,13 @@ TEST(Loggers, EachWritesItsOwnLine)
 
     DovLogger(file, true, note).LogFatal("lost", "io");
     DovLogger(nullptr, false, note).LogFatal("unheard", "io");
-    DebugLogLogger(log).LogInfo("found", "default");
+    DebugLogLogger(log).LogInfo("found", "Kestrow Engine");
     DebugLogLogger(log).LogInfo("unheard", "io");
 
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].level, Engine::LogLevel::Error);
     EXPECT_THAT(entries[0].text, MatchesRegex(R"(io: lost \(.+\))"));
-    EXPECT_THAT(entries[1].text, MatchesRegex(R"(..:..:..\.... - info     - default          - found)"));
+    EXPECT_THAT(entries[1].text, MatchesRegex(R"(..:..:..\.... - info     - Kestrow Engine   - found)"));
     EXPECT_THAT(*Base::ReadFile(file->Path()), MatchesRegex("..:..:..\\.... fatal lost - io  \n"));
     std::remove(file->Path().c_str());
     EXPECT_THROW(FileLogger("../escape"), Base::Error);
