@@ -126,9 +126,11 @@ TEST_F(Loading, ClearingAllDataDropsTheDownloadsAndReadsTheManifestAgain)
     navigator.LoadLobby();
     FinishSwitch();
     ASSERT_FALSE(std::filesystem::is_empty(folder / "cache"));
+    ASSERT_TRUE(Base::WriteFile(folder / "cache/notes.zip", "not a download"));
     navigator.LoadLoginLoader(true, true);
     FinishSwitch();
-    EXPECT_TRUE(std::filesystem::is_empty(folder / "cache"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "cache"), {}), 1);
+    EXPECT_TRUE(std::filesystem::exists(folder / "cache/notes.zip"));
     EXPECT_EQ(bundles.StateOf("lobby"), Engine::BundleState::NotLoaded);
     EXPECT_EQ(lms.Requests("manifest.json").size(), 2u);
     EXPECT_FALSE(services.DoClearAllData);

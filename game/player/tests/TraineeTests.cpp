@@ -135,6 +135,15 @@ TEST_P(BothRigs, WalksTheWayItLooksUntilAShelfIsInTheWay)
     EXPECT_EQ(room.events[ObservableType::PlayerStopped], 1);
 }
 
+TEST_P(BothRigs, ReportsTheTurnsItMadeWhicheverWayTheBodyFaces)
+{
+    room.Rig().Teleport(Vec3(0), FromEuler({0, 90, 0}));
+    room.world.Step();
+    room.Turn({30, -10});
+    EXPECT_NEAR(room.Look().CurrentLook().x, 120, 0.5f);
+    EXPECT_NEAR(room.Look().CurrentLook().y, -10, 0.5f);
+}
+
 TEST_P(BothRigs, CoversTheSameGroundAtAnyFrameRate)
 {
     room.Walk(Key::W, 6, 1.0 / 20);

@@ -98,7 +98,9 @@ protected:
     void SetUp() override
     {
         App::EnterLesson(session.game, "module1level1");
-        desk.MoveTo(middle);
+        // Fingers alone work the phone.
+        if (!device.isTouch)
+            desk.MoveTo(middle);
     }
 
     void TurnTo(Vec3 point)
