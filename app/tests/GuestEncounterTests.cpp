@@ -1,6 +1,7 @@
 #include "app/Shortcuts.h"
 #include "backend/ConfigDatabase.h"
 #include "engine/animation/Hands.h"
+#include "engine/assets/Templates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/Navigation.h"
 #include "game/guests/Npc.h"
@@ -271,6 +272,23 @@ TEST_F(GuestEncounter, AGuestWhoseProductIsSoldOutIsReportedAndTheRoundEndsWitho
     ASSERT_TRUE(Until([&] { return Lesson().HasResult(); }, 400));
     EXPECT_THAT(game->Failures(), Contains(HasSubstr("Could not find final product target in store")));
     EXPECT_EQ(Lesson().Guests().size(), 1u);
+}
+
+TEST(GuestCast, AGuestWhoseModelCannotBePlacedIsLeftOutAndTheRoundStillEnds)
+{
+    ConfigDatabaseBase tables;
+    tables.Recast(kLesson, {GuestEncounter::Role(kAmber, Motive::Independent),
+                            GuestEncounter::Role(kHendrik, Motive::Independent)});
+    App::Game game(App::GameOptions{.seed = 3, .content = std::make_shared<ConfigDatabase>(std::move(tables))});
+    game.GetWorld().Get<Engine::Templates>().Define(
+        "guests/hendrik_model", "Hendrik_Prefab", [](Entity&) { throw Base::Error("The model is damaged."); });
+    App::OpenLessonDoor(game, kLesson);
+
+    const auto lesson = [&] { return game.GetWorld().Single<Score::LessonManager>(); };
+    ASSERT_TRUE(game.GetWorld().StepUntil([&] { return lesson() && lesson()->HasResult(); }, 600));
+    EXPECT_EQ(lesson()->Guests().size(), 1u);
+    EXPECT_EQ(lesson()->TotalNumberOfGuests, 1);
+    EXPECT_THAT(game.Failures(), Contains(HasSubstr("The guest Hendrik cannot come")));
 }
 
 } // namespace
