@@ -79,6 +79,11 @@ std::optional<std::size_t> TabOf(Session& session, const std::string& lessonId)
 
 void PickOnTv(Session& session, const std::string& lessonId)
 {
+    if (lessonId.empty())
+    {
+        session.trainee.Moment.Raise("menu");
+        return Click(session, "Tv/menu/start");
+    }
     const std::size_t courses = session.GetWorld().Get<TrainingGlobals>().UserSession()->BuildMenu().size();
     for (const char* button : {"Tv/menu/next", "Tv/menu/previous"})
         for (std::size_t turns = 0; turns < courses && !TabOf(session, lessonId) && CanWork(session, button); ++turns)
@@ -106,10 +111,16 @@ void LogInAndReachLobby(Session& session, const std::string& user, const std::st
         session.trainee.Moment.Raise("login");
         Click(session, "Login/confirm");
     }
+    const std::string pleaseWait =
+        session.GetWorld().Get<TrainingGlobals>().Label(Kiv::Framework::FwLabel::LoginProcessing);
 
     Await(session, "the login", [&] {
-        if (const Engine::Widget* message = Shown(session, "Login/message"); message && message->State() == "error")
-            throw Base::InvalidOperationError("The login was refused: " + message->GetText());
+        // A refusal replaces the panel's word of waiting, mostly in the colour of information.
+        const Engine::Widget* message = Shown(session, "Login/message");
+        const std::string said = message ? message->GetText() : "";
+        if (message && (message->State() == "error" ||
+                        (!said.empty() && said != pleaseWait && CanWork(session, "Login/confirm"))))
+            throw Base::InvalidOperationError("The login was refused: " + said);
         if (Shown(session, "Login/newPasswordPart"))
             throw Base::InvalidOperationError("The login was refused until the password is changed.");
         return isPastLogin();
@@ -128,7 +139,7 @@ void GoInside(Session& session)
     session.Play(session.trainee.WalkTo(Thing(session, "InsideZone").Position() + Vec3(0, 0, 2.5f)));
 }
 
-void StartLesson(Session& session, const std::string& lessonId)
+std::string StartLesson(Session& session, const std::string& lessonId)
 {
     Use(session, "Tv");
     session.Wait(2);
@@ -137,12 +148,17 @@ void StartLesson(Session& session, const std::string& lessonId)
             Click(session, wayOn);
     Await(session, "the TV's menu", [&] { return Shown(session, "Tv/menu") != nullptr; });
     PickOnTv(session, lessonId);
+    const auto& runner = session.GetWorld().Get<TrainingGlobals>().Navigator->CurrentLessonRunner;
+    if (!runner)
+        throw Base::InvalidOperationError("The TV started no lesson.");
+    const std::string started = runner->CurrentLessonId();
 
     const Handle door = session.GetWorld().Find<Area::PreloaderDoor>();
     Await(session, "the lesson door", [&] { return door->DoorState() == Area::DynamicDoor::DOORSTATE::DONE; });
     session.Wait(2);
     Use(session, "LessonDoor");
     AwaitScene(session, App::kLevelScene);
+    return started;
 }
 
 bool ReturnAndSync(Session& session)

@@ -10,8 +10,9 @@ namespace Playtest
 void LogInAndReachLobby(Session& session, const std::string& user, const std::string& password);
 /// From the alley through the back door.
 void GoInside(Session& session);
-/// From the staff room: picks the lesson on the TV and goes through the lesson door.
-void StartLesson(Session& session, const std::string& lessonId);
+/// From the staff room: picks the lesson on the TV, or with no id takes the one it offers, and goes through the
+/// lesson door. Answers the id of the lesson that was started.
+std::string StartLesson(Session& session, const std::string& lessonId);
 /// After a round: goes back to the staff room, and answers whether the result has reached the platform.
 bool ReturnAndSync(Session& session);
 

@@ -156,12 +156,12 @@ bool PlayOne(const Request& request, const std::string& title, std::uint64_t see
 
 bool PlayLesson(const Request& request, const std::string& lesson, std::uint64_t seed)
 {
-    return PlayOne(request, lesson, seed, [&](Session& session, Json& line) {
+    return PlayOne(request, lesson.empty() ? "tv" : lesson, seed, [&](Session& session, Json& line) {
         if (request.user)
         {
             LogInAndReachLobby(session, *request.user, request.password);
             GoInside(session);
-            StartLesson(session, lesson);
+            line.Set("lesson", StartLesson(session, lesson));
         }
         else
         {
@@ -201,8 +201,8 @@ int main(int argc, char** argv)
 {
     Request request;
     CLI::App command("Plays the real game through its input, and prints a line of JSON for each round.");
-    CLI::App* what = command.add_option_group("What to play")->require_option(1);
-    what->add_option("--lesson", request.lesson, "A lesson's id, or all");
+    CLI::App* what = command.add_option_group("What to play")->require_option(0, 1);
+    what->add_option("--lesson", request.lesson, "A lesson's id, or all; with --user, the TV's choice by default");
     what->add_flag("--tutorial", request.tutorial, "The tutorial, doing what the coach asks");
     command.add_flag("--detours", request.detours, "In the tutorial, take both extra stages");
     command.add_option("--trainee", request.trainee, "How to play")
@@ -216,6 +216,11 @@ int main(int argc, char** argv)
     command.add_option("--password", request.password, "That user's password")
         ->needs(command.add_option("--user", request.user, "Start at the splash, with the ordinary settings and data"));
     CLI11_PARSE(command, argc, argv);
+    if (request.lesson.empty() && !request.tutorial && !request.user)
+    {
+        std::cerr << "Say what to play: --lesson, --tutorial or --user.\n";
+        return 2;
+    }
 
     try
     {
