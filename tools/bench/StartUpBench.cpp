@@ -51,7 +51,10 @@ try
     for ([[maybe_unused]] auto once : state)
     {
         window.emplace(game.emplace(App::GameOptions{.isRealTime = true}).GetWorld());
-        PlayUntil(*window, *game, [&] { return game->GetWorld().Get<Engine::Ui>().Find("Login/username"); });
+        PlayUntil(*window, *game, [&] {
+            const Engine::Widget* field = game->GetWorld().Get<Engine::Ui>().Find("Login/username");
+            return field && field->IsShown() && field->IsUsable();
+        });
     }
 }
 catch (const Base::Error& failure)
