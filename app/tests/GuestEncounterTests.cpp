@@ -280,8 +280,8 @@ TEST(GuestCast, AGuestWhoseModelCannotBePlacedIsLeftOutAndTheRoundStillEnds)
     tables.Recast(kLesson, {GuestEncounter::Role(kAmber, Motive::Independent),
                             GuestEncounter::Role(kHendrik, Motive::Independent)});
     App::Game game(App::GameOptions{.seed = 3, .content = std::make_shared<ConfigDatabase>(std::move(tables))});
-    game.GetWorld().Get<Engine::Templates>().Define(
-        "guests/hendrik_model", "Hendrik_Prefab", [](Entity&) { throw Base::Error("The model is damaged."); });
+    game.GetWorld().Get<Engine::Templates>().Define("guests/hendrik_model", "Hendrik_Prefab",
+                                                    [](Entity&) { throw Base::Error("The model is damaged."); });
     App::OpenLessonDoor(game, kLesson);
 
     const auto lesson = [&] { return game.GetWorld().Single<Score::LessonManager>(); };

@@ -118,8 +118,8 @@ void LogInAndReachLobby(Session& session, const std::string& user, const std::st
         // A refusal replaces the panel's word of waiting, mostly in the colour of information.
         const Engine::Widget* message = Shown(session, "Login/message");
         const std::string said = message ? message->GetText() : "";
-        if (message && (message->State() == "error" ||
-                        (!said.empty() && said != pleaseWait && CanWork(session, "Login/confirm"))))
+        if (message &&
+            (message->State() == "error" || (!said.empty() && said != pleaseWait && CanWork(session, "Login/confirm"))))
             throw Base::InvalidOperationError("The login was refused: " + said);
         if (Shown(session, "Login/newPasswordPart"))
             throw Base::InvalidOperationError("The login was refused until the password is changed.");
