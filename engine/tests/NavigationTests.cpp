@@ -92,6 +92,47 @@ TEST_F(NavigationTest, AnAgentWalksRoundTheShelfAndKeepsItsPathWhileStoppedOrDis
     EXPECT_TRUE(agent.HasPath());
 }
 
+TEST_F(NavigationTest, GameCodeMayDriveAnAgentAndTurnItItself)
+{
+    NavAgent& agent = Walker({-4, 0, -4}, {4, 0, -4});
+    agent.turnsEntity = false;
+    agent.GetEntity().SetRotation(AxisAngle(kUp, 180));
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        agent.SetVelocity({0, 0, 1});
+        world.Step();
+    }
+    EXPECT_LT(glm::distance(At(agent), Vec3(-4, 0, -3.5f)), 0.02f);
+    EXPECT_LT(AngleBetween(agent.GetEntity().Rotation(), AxisAngle(kUp, 180)), 0.01f);
+    EXPECT_TRUE(world.StepUntil([&] { return HasArrived(agent); }, 10));
+}
+
+TEST_F(NavigationTest, TheLowerAvoidancePriorityKeepsItsLineAndTheOtherGivesWay)
+{
+    for (const bool firstYields : {false, true})
+    {
+        World& here = world;
+        NavAgent& first = Walker({-4, 0, -4}, {4, 0, -4});
+        NavAgent& second = Walker({4, 0, -4}, {-4, 0, -4});
+        first.avoidancePriority = firstYields ? 99 : 0;
+        second.avoidancePriority = firstYields ? 0 : 99;
+        float firstAside = 0, secondAside = 0;
+        EXPECT_TRUE(here.StepUntil(
+            [&] {
+                firstAside = std::max(firstAside, std::abs(At(first).z + 4));
+                secondAside = std::max(secondAside, std::abs(At(second).z + 4));
+                return HasArrived(first) && HasArrived(second);
+            },
+            20));
+        const float keeper = firstYields ? secondAside : firstAside, yielder = firstYields ? firstAside : secondAside;
+        EXPECT_LT(keeper, 0.05f) << firstYields;
+        EXPECT_GT(yielder, 0.3f) << firstYields;
+        first.GetEntity().Destroy();
+        second.GetEntity().Destroy();
+        here.Step();
+    }
+}
+
 TEST_F(NavigationTest, ACrowdCrossesTheRoomWithoutTouchingOrJamming)
 {
     std::vector<NavAgent*> crowd;

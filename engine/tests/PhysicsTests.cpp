@@ -91,6 +91,20 @@ TEST_F(PhysicsTest, ACharacterSlidesAlongWallsHoweverThinOrFast)
     EXPECT_LT(glm::distance(body.GetEntity().Position(), Vec3(4.7f, 0, 1.69f)), 0.02);
 }
 
+TEST_F(PhysicsTest, ACharacterHangsWhereItIsPutAndIsPutThroughWalls)
+{
+    Box({0, 1, 2}, {40, 2, 0.2f});
+    auto& body = world.Create("Walker", {{0, 3, 0}}).Add<CharacterController>(0.3f, 1.8f);
+    world.StepFor(1);
+    EXPECT_EQ(body.GetEntity().Position(), Vec3(0, 3, 0)) << "no gravity";
+
+    body.GetEntity().SetPosition({0, 0, 4});
+    world.Step();
+    EXPECT_EQ(body.GetEntity().Position(), Vec3(0, 0, 4));
+    body.Move({0, 0, -4});
+    EXPECT_NEAR(body.GetEntity().Position().z, 2.4f, 0.05f);
+}
+
 TEST_F(PhysicsTest, TriggersReportMoversToBothSidesAndIgnoreScenery)
 {
     Box({0, -0.4f, 0}, {40, 1, 40});

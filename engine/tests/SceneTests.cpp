@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 using namespace Engine;
 using Base::Routine;
 using testing::ElementsAre;
@@ -39,6 +41,28 @@ Routine Count(int* count)
 {
     for (;; ++*count)
         co_await Base::Seconds(0.5);
+}
+
+Routine StopItself(Scheduler* routines, const RoutineId* self, std::string* trace)
+{
+    *trace += "a";
+    co_await Base::NextFrame();
+    routines->Stop(*self);
+    *trace += "b";
+    co_await Base::NextFrame();
+    *trace += "c";
+}
+
+Routine CountAfter(Base::TimedWait wait, int* count)
+{
+    co_await wait;
+    ++*count;
+}
+
+Routine Throw()
+{
+    co_await Base::NextFrame();
+    throw Base::UsageError("thrown");
 }
 
 Routine HideHost(Entity* host, std::string* trace)
@@ -118,6 +142,97 @@ TEST_F(Scene, RoutinesFollowGameTimeAndEndWithTheirHost)
     EXPECT_FALSE(host.IsRoutineRunning(id));
 }
 
+TEST_F(Scene, ARoutineBeginsWithinItsStartAndOneThatStopsItselfRunsOnToItsNextWait)
+{
+    RoutineId id{};
+    id = world.Routines().Start(StopItself(&world.Routines(), &id, &trace));
+    EXPECT_EQ(trace, "a");
+    world.Step();
+    EXPECT_EQ(trace, "ab");
+    EXPECT_FALSE(world.Routines().IsRunning(id));
+    world.StepFor(0.5);
+    EXPECT_EQ(trace, "ab");
+}
+
+TEST_F(Scene, ADelayedCallComesNoSoonerThanNextFrameAndNotAfterItsHostWasDeactivated)
+{
+    int calls = 0;
+    Entity& parent = world.Create("parent");
+    Component& host = parent.AddChild("host").Add<Component>();
+    host.CallAfter(0, [&] { ++calls; });
+    EXPECT_EQ(calls, 0);
+    world.Step();
+    EXPECT_EQ(calls, 1);
+
+    host.CallAfter(0.5, [&] { ++calls; });
+    parent.SetActive(false);
+    world.Step();
+    parent.SetActive(true);
+    world.StepFor(1);
+    const RoutineId cancelled = host.CallAfter(0.5, [&] { ++calls; });
+    host.StopRoutine(cancelled);
+    host.CallAfter(0.5, [&] { ++calls; });
+    host.Destroy();
+    world.StepFor(1);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Scene, TheTimeScaleSlowsGameTimeAndItsWaitsButNotRealTime)
+{
+    int game = 0, real = 0;
+    world.GetTime().SetScale(0.5f);
+    world.Routines().Start(CountAfter(Base::Seconds(1), &game));
+    world.Routines().Start(CountAfter(Base::RealSeconds(1), &real));
+    world.StepFor(1.1);
+    EXPECT_EQ(std::pair(game, real), std::pair(0, 1));
+    EXPECT_FLOAT_EQ(world.GetTime().Delta(), world.GetTime().RealDelta() / 2);
+    EXPECT_NEAR(world.GetTime().RealSeconds(), 2 * world.GetTime().GameSeconds(), 1e-9);
+    world.StepFor(1);
+    EXPECT_EQ(game, 1);
+}
+
+TEST_F(Scene, SearchesFindOnlyWhatIsActive)
+{
+    Entity& shown = world.Create("shown");
+    Entity& parent = world.Create("parent");
+    Entity& hidden = parent.AddChild("hidden");
+    for (Entity* entity : {&shown, &hidden})
+    {
+        entity->SetTag("Guest");
+        entity->Add<Probe>(trace);
+    }
+    parent.SetActive(false);
+    EXPECT_EQ(world.FindAllByTag("Guest"), std::vector<Entity*>{&shown});
+    EXPECT_EQ(world.FindByName("hidden"), nullptr);
+    EXPECT_EQ(world.FindAll<Probe>().size(), 1u);
+    EXPECT_EQ(world.FindAll<Probe>(true).size(), 2u);
+
+    shown.SetActive(false);
+    EXPECT_EQ(world.FindByTag("Guest"), nullptr);
+    EXPECT_EQ(world.Find<Probe>(), nullptr);
+}
+
+TEST_F(Scene, ListenersHearTheLevelTheTextAndForFailuresTheStack)
+{
+    std::vector<LogEntry> entries;
+    const auto onEntry = world.GetLog().Written.Subscribe([&](const LogEntry& entry) { entries.push_back(entry); });
+    world.GetLog().Info("said");
+    world.GetLog().Warning("warned");
+    world.GetLog().Write(LogLevel::Assert, "asserted");
+    world.Create("a").Add<Component>().StartRoutine(Throw());
+    world.Step();
+
+    ASSERT_EQ(entries.size(), 4u);
+    const std::pair<LogLevel, const char*> expected[] = {
+        {LogLevel::Log, "said"}, {LogLevel::Warning, "warned"}, {LogLevel::Assert, "asserted"}, {LogLevel::Exception, "thrown"}};
+    for (std::size_t i = 0; i < entries.size(); ++i)
+    {
+        EXPECT_EQ(entries[i].level, expected[i].first) << i;
+        EXPECT_EQ(entries[i].text, expected[i].second) << i;
+        EXPECT_EQ(entries[i].stack.empty(), !entries[i].IsFailure()) << i;
+    }
+}
+
 TEST_F(Scene, AReplacingLoadKeepsOnlyWhatIsPersistent)
 {
     Scenes& scenes = world.Get<Scenes>();
@@ -173,4 +288,46 @@ TEST(Angles, YawTurnsRightPitchLooksDownAndBothReadBack)
             EXPECT_NEAR(ToEuler(FromEuler(angles))[axis], angles[axis], 0.01f);
     EXPECT_FLOAT_EQ(AngleBetween(350.0f, 10.0f), 20);
     EXPECT_NEAR(ToEuler(Slerp(FromEuler({0, 340, 0}), FromEuler({0, 40, 0}), 0.5f)).y, 10, 0.01f);
+}
+
+TEST(Angles, EulerAnglesRollThenPitchThenYawAndReadBackFromZeroTo360)
+{
+    const Quat composed = AxisAngle(kUp, 50) * AxisAngle(kRight, 20) * AxisAngle(kForward, 70);
+    EXPECT_LT(AngleBetween(FromEuler({20, 50, 70}), composed), 0.01f);
+    const Vec3 back = ToEuler(FromEuler({-10, -100, -30}));
+    EXPECT_NEAR(back.x, 350, 0.01f);
+    EXPECT_NEAR(back.y, 260, 0.01f);
+    EXPECT_NEAR(back.z, 330, 0.01f);
+}
+
+TEST(Interpolation, ClampsTakesTheShortArcAndNormalisesTinyVectorsToZero)
+{
+    EXPECT_EQ(Lerp(2.0f, 4.0f, 1.5f), 4);
+    EXPECT_EQ(Lerp(Vec3(2), Vec3(4), -1), Vec3(2));
+    EXPECT_EQ(Lerp(Color::Hex(0x000000), Color::Hex(0xffffff), 3), Color::Hex(0xffffff));
+    const Quat from = FromEuler({0, 10, 0}), to = FromEuler({0, 50, 0});
+    EXPECT_LT(AngleBetween(Slerp(from, to, 7), to), 0.01f);
+    EXPECT_LT(AngleBetween(Slerp(from, -to, 0.5f), FromEuler({0, 30, 0})), 0.01f) << "the same turn, either sign";
+    EXPECT_EQ(Normalized(Vec3(0.000009f, 0, 0)), Vec3(0));
+    EXPECT_EQ(Normalized(Vec3(0, 0.00002f, 0)), kUp);
+}
+
+TEST(Random, OneSeedGivesOneSeriesAndIntegerRangesStopShortOfTheirEnd)
+{
+    Random a(7), b(7), c(8);
+    std::set<int> seen;
+    bool differs = false;
+    for (int i = 0; i < 1000; ++i)
+    {
+        const int n = a.Integer(-2, 3);
+        EXPECT_EQ(n, b.Integer(-2, 3));
+        differs |= n != c.Integer(-2, 3);
+        seen.insert(n);
+        const float real = a.Real(2, 4);
+        EXPECT_EQ(real, b.Real(2, 4));
+        EXPECT_TRUE(real >= 2 && real <= 4) << real;
+    }
+    EXPECT_EQ(seen, (std::set<int>{-2, -1, 0, 1, 2}));
+    EXPECT_TRUE(differs);
+    EXPECT_EQ(a.Integer(5, 5), 5);
 }
