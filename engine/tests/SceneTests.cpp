@@ -1,4 +1,5 @@
 #include "base/Errors.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Tween.h"
 #include "engine/scene/World.h"
@@ -28,6 +29,22 @@ private:
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
     void Note(const std::string& call) { _trace += GetEntity().Name() + ":" + call + " "; }
+
+    std::string& _trace;
+};
+
+/// Notes where in a frame its calls come.
+class FrameTrace : public Component
+{
+public:
+    explicit FrameTrace(std::string& trace) : _trace(trace) {}
+
+private:
+    void OnPhysicsStep() override { _trace += "physics "; }
+    void OnTriggerEnter(Collider& /*other*/) override { _trace += "trigger "; }
+    void OnUpdate() override { _trace += "update "; }
+    void OnLateUpdate() override { _trace += "late "; }
+    void OnDestroy() override { _trace += "destroy "; }
 
     std::string& _trace;
 };
@@ -63,6 +80,15 @@ Routine Throw()
 {
     co_await Base::NextFrame();
     throw Base::UsageError("thrown");
+}
+
+Routine NoteEachFrame(std::string* trace)
+{
+    for (;;)
+    {
+        *trace += "routine ";
+        co_await Base::NextFrame();
+    }
 }
 
 Routine HideHost(Entity* host, std::string* trace)
@@ -110,6 +136,30 @@ TEST_F(Scene, CreationPrecedesStartsAndDestructionWaitsForTheFrameEnd)
     world.Step();
     EXPECT_EQ(Taken(), "c:start a:update c:update a:disable c:disable a:destroy b:destroy c:destroy ");
     EXPECT_FALSE(a || child);
+}
+
+TEST_F(Scene, AFrameRunsItsPartsInOrder)
+{
+    const std::pair<Phase, const char*> phases[] = {{Phase::Input, "input "},
+                                                    {Phase::Animation, "animation "},
+                                                    {Phase::IkAndGaze, "ik "},
+                                                    {Phase::HoldPoses, "hold "},
+                                                    {Phase::FrameEnd, "end "}};
+    std::vector<Base::Subscription> onPhases;
+    for (const auto& [phase, name] : phases)
+        onPhases.push_back(world.At(phase).Subscribe([this, name] { trace += name; }));
+    world.Create("Door").Add<BoxCollider>(Vec3(2)).SetTrigger(true);
+    Entity& walker = world.Create("Walker", {{0, 0, 5}});
+    walker.Add<CharacterController>(0.3f, 1.8f);
+    walker.Add<FrameTrace>(trace);
+    world.Routines().Start(NoteEachFrame(&trace), &walker.Add<Component>());
+    world.Step(Time::kPhysicsStepSeconds);
+    Taken();
+
+    walker.SetPosition({});
+    walker.Destroy();
+    world.Step(Time::kPhysicsStepSeconds);
+    EXPECT_EQ(Taken(), "input physics trigger update routine animation ik late hold destroy end ");
 }
 
 TEST_F(Scene, AnExceptionEndsOnlyItsOwnCall)
