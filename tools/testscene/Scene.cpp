@@ -10,6 +10,7 @@
 #include "engine/render/PlaceModel.h"
 #include "engine/render/Skinning.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Ui.h"
 #include "tools/testscene/Room.h"
 
 namespace TestScene
@@ -29,7 +30,12 @@ public:
         constexpr float kMetresPerSecond = 3;
         auto& input = GetWorld().Get<Input>();
         if (input.WentDown(Key::Escape))
+        {
             input.SetCursorCaptured(!input.IsCursorCaptured());
+            // The keys now walk, and would otherwise also be typed into the field last clicked.
+            if (input.IsCursorCaptured())
+                GetWorld().Get<Ui>().Select(nullptr);
+        }
         if (!input.IsCursorCaptured())
             return;
         Entity& body = GetEntity();

@@ -52,6 +52,13 @@ TEST_F(TestSceneInAWindow, IsSeenAndWorkedWithKeysAndMouse)
     desk.Click("WallPanel/call");
     EXPECT_EQ(scene.calls, 1);
 
+    // The free mouse is felt too, though it turns nothing.
+    float freeMovement = 0;
+    const auto onInput = world.At(Phase::Interface).Subscribe([&] { freeMovement += world.Get<Input>().Axis("Mouse X"); });
+    desk.Do("mousemove_relative 40 0");
+    EXPECT_GT(freeMovement, 0);
+    EXPECT_NEAR(YawOf(scene.walker->Forward()), 0, 0.01f);
+
     // Mouse look knows no edge: six such moves are farther than the whole desktop is wide.
     desk.Do("key Escape");
     for (int move = 0; move < 6; ++move)
@@ -69,6 +76,7 @@ TEST_F(TestSceneInAWindow, IsSeenAndWorkedWithKeysAndMouse)
     EXPECT_TRUE(desk.RunUntil([&] { return scene.walker->Position().z > -4; }));
     desk.Do("keyup w");
     EXPECT_FALSE(world.Get<Input>().IsHeld(Key::W));
+    EXPECT_EQ(scene.name->GetText(), "Amber") << "walking types nothing";
     EXPECT_NEAR(YawOf(scene.walker->Position() - Vec3(0, 0, -5)), 20, 1);
 }
 
