@@ -53,12 +53,14 @@ std::vector<NavAgent*> AddWalkers(World& world)
     return walkers;
 }
 
-/// Six animated agents and 30 rays, among so many still objects. Budget: 150 microseconds with 2,000.
+/// Six animated agents and so many rays, among so many still objects. Budget: 150 microseconds with 2,000 and 30.
+/// Without rays, the still objects should cost nothing.
 void HeadlessFrame(benchmark::State& state)
 {
     World world;
     AddStillObjects(world, state.range(0));
     const std::vector<NavAgent*> walkers = AddWalkers(world);
+    const auto raysPerWalker = state.range(1) / std::int64_t(walkers.size());
     Random& random = world.GetRandom();
     for ([[maybe_unused]] auto frame : state)
     {
@@ -66,7 +68,7 @@ void HeadlessFrame(benchmark::State& state)
         {
             if (walker->RemainingDistance() < 0.5f)
                 walker->SetDestination({random.Real(-10.0f, 10.0f), 0, random.Real(-10.0f, 1.0f)});
-            for (int ray = 0; ray < 5; ++ray)
+            for (std::int64_t ray = 0; ray < raysPerWalker; ++ray)
                 benchmark::DoNotOptimize(world.Get<Physics>().CastRay(
                     {walker->GetEntity().Position() + kUp, FromEuler({0, random.Real(-60.0f, 60.0f), 0}) * kForward},
                     30));
@@ -74,7 +76,7 @@ void HeadlessFrame(benchmark::State& state)
         world.Step();
     }
 }
-BENCHMARK(HeadlessFrame)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HeadlessFrame)->ArgsProduct({{0, 2000}, {0, 30}})->Unit(benchmark::kMicrosecond);
 
 /// A turning camera with so many still objects behind it, in a window too small for pixels to count.
 void WindowFrameAmongStillObjects(benchmark::State& state)

@@ -13,7 +13,7 @@ namespace
 using namespace Engine;
 
 /// One frame with so many still objects, six animated walkers and 30 rays.
-void HeadlessFrame(benchmark::State& state)
+void HeadlessFrameWithPeople(benchmark::State& state)
 {
     constexpr float kHalfSide = 20;
     World world(1);
@@ -56,6 +56,6 @@ void HeadlessFrame(benchmark::State& state)
         world.Step();
     }
 }
-BENCHMARK(HeadlessFrame)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HeadlessFrameWithPeople)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
