@@ -75,6 +75,8 @@ TEST_F(PhysicsTest, ASphereOverlapsShapesAndNotTheirBounds)
     EXPECT_THAT(physics.OverlapSphere({}, 1), ElementsAre(&first, &around));
     around.GetEntity().SetLayer(9);
     EXPECT_THAT(physics.OverlapSphere({}, 1, MaskOf(9)), ElementsAre(&around));
+    around.SetEnabled(false);
+    EXPECT_THAT(physics.OverlapSphere({}, 1, kAllLayers), ElementsAre(&first));
 }
 
 TEST_F(PhysicsTest, ACharacterSlidesAlongWallsHoweverThinOrFast)
