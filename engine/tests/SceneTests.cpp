@@ -273,8 +273,10 @@ TEST_F(Scene, ListenersHearTheLevelTheTextAndForFailuresTheStack)
     world.Step();
 
     ASSERT_EQ(entries.size(), 4u);
-    const std::pair<LogLevel, const char*> expected[] = {
-        {LogLevel::Log, "said"}, {LogLevel::Warning, "warned"}, {LogLevel::Assert, "asserted"}, {LogLevel::Exception, "thrown"}};
+    const std::pair<LogLevel, const char*> expected[] = {{LogLevel::Log, "said"},
+                                                         {LogLevel::Warning, "warned"},
+                                                         {LogLevel::Assert, "asserted"},
+                                                         {LogLevel::Exception, "thrown"}};
     for (std::size_t i = 0; i < entries.size(); ++i)
     {
         EXPECT_EQ(entries[i].level, expected[i].first) << i;

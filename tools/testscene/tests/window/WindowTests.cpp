@@ -54,7 +54,8 @@ TEST_F(TestSceneInAWindow, IsSeenAndWorkedWithKeysAndMouse)
 
     // The free mouse is felt too, though it turns nothing.
     float freeMovement = 0;
-    const auto onInput = world.At(Phase::Interface).Subscribe([&] { freeMovement += world.Get<Input>().Axis("Mouse X"); });
+    const auto onInput =
+        world.At(Phase::Interface).Subscribe([&] { freeMovement += world.Get<Input>().Axis("Mouse X"); });
     desk.Do("mousemove_relative 40 0");
     EXPECT_GT(freeMovement, 0);
     EXPECT_NEAR(YawOf(scene.walker->Forward()), 0, 0.01f);
