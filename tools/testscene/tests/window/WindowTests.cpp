@@ -83,18 +83,24 @@ TEST_F(TestSceneInAWindow, IsSeenAndWorkedWithKeysAndMouse)
 
 TEST_F(TestSceneInAWindow, LoadsAndUnloadsAHundredTimesWithoutGrowing)
 {
-    // Memory in use is a sawtooth, since Qt's caches are emptied only now and then. So the peaks are compared.
+    // Memory in use is a sawtooth, since Qt's caches are emptied only now and then, and many a frame holds a screenful
+    // of pixels for a moment. Steady growth lifts all readings, so the lower quarter of each half is compared.
     constexpr std::size_t kSlackBytes = 2'500'000;
-    std::size_t peaks[2] = {};
+    std::vector<std::size_t> readings[2];
     for (int round = 0; round < 100; ++round)
     {
         TestScene::LoadRoom(world, folder.Path());
         desk.RunFrames(2);
         TestScene::UnloadRoom(world);
         desk.RunFrames(1);
-        peaks[round / 50] = std::max(peaks[round / 50], mallinfo2().uordblks + mallinfo2().hblkhd);
+        readings[round / 50].push_back(mallinfo2().uordblks + mallinfo2().hblkhd);
     }
-    EXPECT_LT(peaks[1], peaks[0] + kSlackBytes);
+    const auto lowerQuartile = [](std::vector<std::size_t> half) {
+        const auto quartile = half.begin() + std::ssize(half) / 4;
+        std::ranges::nth_element(half, quartile);
+        return *quartile;
+    };
+    EXPECT_LT(lowerQuartile(readings[1]), lowerQuartile(readings[0]) + kSlackBytes);
 
     TestScene::LoadRoom(world, folder.Path());
     EXPECT_GT(CountPixels(window.Grab(), TestScene::kFigureColor), 2000);
