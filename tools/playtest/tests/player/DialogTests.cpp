@@ -84,11 +84,16 @@ TEST_P(OpenPanel, CancellingSaysNothingAndLeavesTheGuestAddressable)
     EXPECT_EQ(LinesSaid(), 1u);
 }
 
-TEST_P(OpenPanel, StaysOpenWhileTheViewLeansPastNorthOrSouth)
+/// A finger does not lean the view while the panel is open, so only the mouse can carry it past a wrapping angle.
+class OpenPanelWithTheMouse : public OpenPanel
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialog, OpenPanelWithTheMouse, testing::Values(false), [](const auto&) { return "Mouse"; });
+
+TEST_P(OpenPanelWithTheMouse, StaysOpenWhileTheViewLeansPastNorthOrSouth)
 {
     using namespace Engine;
-    if (GetParam())
-        GTEST_SKIP() << "A finger does not lean the view while the panel is open.";
     session.Play(session.trainee.Click("Dialog/cancel"));
     // Away from the doorway, so that there is floor on every side of the guest.
     ASSERT_TRUE(session.RunUntil([&] { return guest->NpcTransform().Position().z > 4; }, 60));
