@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Display.h"
 #include "game/guests/Npc.h"
+#include "game/player/events/ObserverHandler.h"
 #include "game/player/events/PauseManager.h"
 #include "game/player/rig/FPSLookController.h"
 #include "game/scoring/LessonManager.h"
@@ -232,6 +233,48 @@ TEST_F(OptionMenu, HintsAndTipsFollowTheMenuAndItsSettings)
     Click("Menu/showTips");
     Click("Menu/ok");
     EXPECT_FALSE(Shows("Tips/escape"));
+}
+
+TEST_F(OptionMenu, EachFirstTimeTipIsShownUntilTheAccountHasSeenItOnce)
+{
+    using Player::ObservableType;
+    const auto tell = [&](ObservableType kind) {
+        World().Get<Player::ObserverHandler>().InformObservers(kind);
+        World().StepFor(0.5);
+    };
+    const auto arrive = [&](const char* user) {
+        Start();
+        LogIn(*game, user, "secret");
+        EnterLesson(*game, "module1level1");
+        World().StepFor(1.5);
+    };
+
+    arrive("ann");
+    for (const auto& [tip, shown, closed, preference] :
+         {std::tuple{"Tips/dialog", ObservableType::NpcSelectable, ObservableType::NpcFocusReleased, "dialoghintshown"},
+          std::tuple{"Tips/clean", ObservableType::TaskAvailable, ObservableType::TaskUnfocused, "cleanhintshown"}})
+    {
+        SCOPED_TRACE(tip);
+        EXPECT_NE(StoredFor("ann")[preference], "1");
+        tell(shown);
+        EXPECT_TRUE(Shows(tip));
+        tell(closed);
+        EXPECT_FALSE(Shows(tip));
+        EXPECT_EQ(StoredFor("ann")[preference], "1");
+        // Within this visit it comes back, until the trainee has talked or cleaned.
+        tell(shown);
+        EXPECT_TRUE(Shows(tip));
+        tell(closed);
+    }
+
+    arrive("ann");
+    tell(ObservableType::NpcSelectable);
+    tell(ObservableType::TaskAvailable);
+    EXPECT_FALSE(Shows("Tips/dialog") || Shows("Tips/clean"));
+
+    arrive("bob");
+    tell(ObservableType::NpcSelectable);
+    EXPECT_TRUE(Shows("Tips/dialog"));
 }
 
 TEST_F(OptionMenu, WindowButtonsAreForAFullScreenWithAMouse)

@@ -246,6 +246,20 @@ TEST_F(ShellInAWindow, AGuestsWindowStaysWhereItIsDragged)
         window->SavePicture(fmt::format("{}/guest-windows.png", pictures));
 }
 
+TEST_F(ShellInAWindow, TheConsoleOpensAndClosesOverTheGameWithTheLatestLines)
+{
+    build.DefaultModus = "Development";
+    Open();
+    EnterLobby(*game);
+    World().GetLog().Info("[Test] The latest line");
+    desk->Do("key grave");
+    RunUntilShown("DeveloperWindow/window");
+    ExpectItFits("console");
+    desk->Do("key grave");
+    desk->RunFrames(2);
+    EXPECT_FALSE(Shows("DeveloperWindow/window"));
+}
+
 TEST_F(ShellInAWindow, EachQualityLevelDrawsTheShopDifferently)
 {
     Open();
