@@ -2,7 +2,9 @@
 #include "app/menu/MenuManager.h"
 #include "app/scenes/Scenes.h"
 #include "backend/TrainerBackend.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
+#include "game/player/events/PauseManager.h"
 #include "game/player/rig/FPSLookController.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialStage.h"
@@ -170,6 +172,41 @@ TEST(Tour, SkippingWhileTheNextStageIsDueStartsNoOtherAndStoresItAsDone)
     EXPECT_THAT(started, testing::ElementsAre("", kMainTour[0]));
     EXPECT_TRUE(newcomer.HasStoredTheTutorialAsDone());
     EXPECT_THAT(newcomer.game.Failures(), testing::IsEmpty());
+}
+
+TEST(Tour, EveryWayOutOfTheMenuWorksAtAnyMomentOfTheTour)
+{
+    const std::string ways[] = {"Menu/resume", "Menu/toLobby", "Menu/logOut", "Menu/quit"};
+    for (const double seconds : {0.0, 2.0, 9.0, 30.0, 75.0, 140.0})
+    {
+        for (const std::string& way : ways)
+        {
+            SCOPED_TRACE(testing::Message() << way << " after " << seconds << " s");
+            Newcomer newcomer;
+            World& world = newcomer.GetWorld();
+            world.Get<Display>().fullScreen = true;
+            newcomer.PlayUntil(
+                newcomer.pupil->Follow(), [] { return false; }, seconds);
+            const std::size_t done = newcomer.pupil->Stages().size();
+            newcomer.trainee.controls.ToggleMenu();
+            newcomer.Play(newcomer.trainee.Click(way));
+
+            const auto& globals = world.Get<StageFramework::TrainingGlobals>();
+            const auto hasEnded = [&] {
+                if (way == "Menu/resume")
+                    return newcomer.pupil->Stages().size() > done;
+                if (way == "Menu/toLobby")
+                    return newcomer.pupil->IsInLobby();
+                if (way == "Menu/logOut")
+                    return !globals.UserSession() && world.Get<Scenes>().ActiveName() == App::kLoginLoaderScene;
+                return world.HasQuit();
+            };
+            EXPECT_TRUE(way == "Menu/resume" ? newcomer.FollowUntil(hasEnded) : newcomer.RunUntil(hasEnded, 30));
+            // A quit leaves the menu as it was.
+            EXPECT_EQ(world.Get<Pause::PauseManager>().IsPaused(), way == "Menu/quit");
+            EXPECT_THAT(newcomer.game.Failures(), testing::IsEmpty());
+        }
+    }
 }
 
 TEST(Tour, GoalsThatWereRunningWhenTheSceneWentAwayHearNothingMore)
