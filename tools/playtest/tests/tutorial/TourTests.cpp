@@ -211,12 +211,18 @@ TEST(Tour, EveryWayOutOfTheMenuWorksAtAnyMomentOfTheTour)
 
 TEST(Tour, GoalsThatWereRunningWhenTheSceneWentAwayHearNothingMore)
 {
-    Newcomer newcomer;
-    ASSERT_TRUE(newcomer.FollowUntil([&] { return newcomer.IsAsked(kMainTour[0]); }));
-    newcomer.GetWorld().Get<StageFramework::TrainingGlobals>().Navigator->LoadLobby();
-    ASSERT_TRUE(newcomer.RunUntil([&] { return newcomer.pupil->IsInLobby(); }, 30));
-    newcomer.Play(WalkAndTurn(newcomer.trainee.controls, newcomer.GetWorld(), 2));
-    EXPECT_THAT(newcomer.game.Failures(), testing::IsEmpty());
+    // Walking goals, and the coach's route with coming up to her.
+    for (const std::string& stage : {kMainTour[0], kMainTour[3]})
+    {
+        SCOPED_TRACE(stage);
+        Newcomer newcomer;
+        ASSERT_TRUE(newcomer.FollowUntil([&] { return newcomer.IsAsked(stage); }));
+        newcomer.Wait(0.5);
+        newcomer.GetWorld().Get<StageFramework::TrainingGlobals>().Navigator->LoadLobby();
+        ASSERT_TRUE(newcomer.RunUntil([&] { return newcomer.pupil->IsInLobby(); }, 30));
+        newcomer.Play(WalkAndTurn(newcomer.trainee.controls, newcomer.GetWorld(), 2));
+        EXPECT_THAT(newcomer.game.Failures(), testing::IsEmpty());
+    }
 }
 
 TEST(Coach, ALineWithoutAVoiceIsLoggedAndTheTalkEndsAsIfSpoken)
