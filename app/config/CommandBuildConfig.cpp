@@ -125,8 +125,12 @@ std::optional<std::string> AddressOf(const std::string& text)
 
 CommandBuildConfig CommandBuildConfig::OfCheckout()
 {
+    const std::string file = Base::SourceFolder() + "/settings.json";
     CommandBuildConfig build;
-    build.Override(Base::SourceFolder() + "/settings.json");
+    build.Override(file);
+    // A folder of the checkout's own means the bundles of this build, which it may have been told to keep elsewhere.
+    if (!Engine::IsWebAddress(build.AssetBundleUri))
+        build.AssetBundleUri = BundleUriOf(Base::BundleFolder(), file);
     return build;
 }
 

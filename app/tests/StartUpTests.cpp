@@ -28,6 +28,7 @@ TEST(Settings, ASecondFileOverridesOnlyItsOwnKeys)
     EXPECT_TRUE(settings.DisableErrorPopup && settings.Debug);
     EXPECT_EQ(settings.DefaultModus, "Standalone");
     EXPECT_EQ(build.BundleSource(), folder / "bundles/7/");
+    EXPECT_EQ(CommandBuildConfig::OfCheckout().AssetBundleUri, Base::BundleFolder() + "/");
     EXPECT_THAT(build.unknownKeys, ElementsAre("LMSUri"));
 }
 
