@@ -1,5 +1,6 @@
 #include "app/Shortcuts.h"
 #include "backend/ConfigDatabase.h"
+#include "base/Errors.h"
 #include "engine/animation/Hands.h"
 #include "engine/assets/Templates.h"
 #include "engine/audio/AudioSource.h"
@@ -42,10 +43,12 @@ struct GuestEncounter : testing::Test
         return {.GuestID = id, .Motive = motive, .Target = Target::Verrekijker, .Characteristic = trait, .Patience = 1};
     }
 
-    void Open(std::vector<CastingGuestsRow> cast)
+    void Open(std::vector<CastingGuestsRow> cast, const std::function<void(ConfigDatabaseBase&)>& edit = {})
     {
         ConfigDatabaseBase tables;
         tables.Recast(kLesson, std::move(cast));
+        if (edit)
+            edit(tables);
         game.emplace(App::GameOptions{.seed = 3, .content = std::make_shared<ConfigDatabase>(std::move(tables))});
         App::EnterLesson(*game, kLesson);
     }
@@ -199,6 +202,20 @@ TEST_F(GuestEncounter, WalkingAlongWaitsOutAFadeAndPutsBothAtTheProductEvenFromT
     EXPECT_TRUE(Until([&] { return npc.State().HadContact(); }, 1));
 }
 
+TEST_F(GuestEncounter, AGuestWhoStartsSearchingInTheStreetStillComesInAndTheRoundEnds)
+{
+    Open({Role(kAmber, Motive::Independent)});
+    Npc& npc = *Lesson().Guests().at(0);
+    ASSERT_FALSE(npc.State().IsInShop());
+    npc.State().SetPhase(PhaseType::Search);
+
+    ASSERT_TRUE(Until([&] { return npc.State().IsInShop(); }, 30));
+    World().StepFor(1);
+    EXPECT_GT(npc.State().TimeInShop(), 0.5f);
+    EXPECT_TRUE(Until([&] { return Lesson().HasResult(); }, 600));
+    EXPECT_TRUE(npc.State().IsNpcDone());
+}
+
 TEST_F(GuestEncounter, LeavingFromAnywhereFreesEverythingAndEndsTheRound)
 {
     Npc& npc = Browsing(Motive::Dependent);
@@ -289,6 +306,21 @@ TEST(GuestCast, AGuestWhoseModelCannotBePlacedIsLeftOutAndTheRoundStillEnds)
     EXPECT_EQ(lesson()->Guests().size(), 1u);
     EXPECT_EQ(lesson()->TotalNumberOfGuests, 1);
     EXPECT_THAT(game.Failures(), Contains(HasSubstr("The guest Hendrik cannot come")));
+}
+
+TEST_F(GuestEncounter, ARoundWhoseEveryGuestFailsStoresNoResult)
+{
+    CastingGuestsRow late = Role(kHendrik, Motive::Independent);
+    late.Target = Target::Skies;
+    late.SpawnInterval = 5;
+    Open({late});
+    for (Products::Product* skis :
+         World().Single<Products::ProductManager>()->Products().GetProductsViaTarget(Target::Skies))
+        skis->Destroy();
+
+    EXPECT_FALSE(Until([&] { return Lesson().HasResult(); }, 60));
+    EXPECT_THAT(game->Failures(), Contains(HasSubstr("Could not find final product target in store")));
+    EXPECT_THAT(Lesson().Guests(), testing::IsEmpty());
 }
 
 } // namespace

@@ -26,14 +26,15 @@ namespace
 constexpr const char* kLesson = "module1level1";
 constexpr int kAmber = 40;
 
-/// A lesson that judges everything, with Amber as its only guest.
+/// A lesson that judges everything, but what it leaves out, with Amber as its only guest.
 App::GameOptions WithAmber(Motive motive, std::optional<Characteristic> trait = {},
-                           std::vector<CastingTasksRow> tasks = {})
+                           std::vector<CastingTasksRow> tasks = {}, std::optional<Objective> untrained = {})
 {
     ConfigDatabaseBase tables;
     std::erase_if(tables.LessonObjectives, [](const auto& row) { return row.Lesson == kLesson; });
     for (const Objective objective : Base::ValuesOf<Objective>())
-        tables.LessonObjectives.push_back({kLesson, objective, 1, Decimal(65, 2)});
+        if (objective != untrained)
+            tables.LessonObjectives.push_back({kLesson, objective, 1, Decimal(65, 2)});
     tables.Recast(kLesson,
                   {{.GuestID = kAmber,
                     .Motive = motive,
@@ -58,13 +59,17 @@ Routine CallOut(Trainee& trainee, Guest::Npc& guest, std::string option, bool (*
     co_await trainee.Choose(trainee.FindOption(option).value());
 }
 
-/// A step is an option to say, a phase to wait for, or one of the blunders below.
+/// A step is an option to say, a phase or the guest's own product to wait for, or one of the blunders below.
 void Perform(Session& session, Guest::Npc& guest, std::string_view step)
 {
     const std::string option(step.substr(step.find(':') + 1));
     if (const auto phase = Base::EnumNamed<PhaseType>(step))
     {
         ASSERT_TRUE(session.RunUntil([&] { return guest.State().Phase() == phase; }, 600));
+    }
+    else if (step == "atProduct")
+    {
+        ASSERT_TRUE(session.RunUntil([&] { return guest.State().IsAtTargetLocation(); }, 600));
     }
     else if (step.starts_with("afar:"))
     {
@@ -114,6 +119,7 @@ struct Visit
     const char* steps;
     /// A rule without a value must have no score.
     const char* expected;
+    std::optional<Objective> untrained = {};
 };
 
 const Visit kVisits[] = {
@@ -141,6 +147,13 @@ const Visit kVisits[] = {
      "ReactOnPersonal=0 AskOpenQuestion=0.5"},
     {"PointedOut", Motive::Dependent, Characteristic::Wound, "Search HulpWondje WondjeGaatHet LocatieProductAanwijzen",
      "OfferAssistanceWound=1 AccompanyGuest=0 AnswerNeeds=1"},
+    // Without questions to ask, thanks for the help are the only answer to a need named at the product.
+    {"NeedAnsweredAtTheProduct",
+     Motive::Dependent,
+     {},
+     "Search atProduct HulpOpen HulpAtTargetEinde",
+     "AnswerNeeds=1",
+     Objective::IdentifyNeeds},
     {"NeedLeftUnanswered", Motive::Dependent, Characteristic::Wound, "Search BenoemKenmerkPassend dither",
      "AnswerNeeds=0 OfferAssistanceWound=0 StartPersonal=1 StartPersonalAppropriate=1 StartPersonalInTime=1 "
      "StartPersonalOnce=1"},
@@ -193,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Scoring, Rules, testing::Range<std::size_t>(0, std::siz
 TEST_P(Rules, JudgeWhatTheTraineeDid)
 {
     const Visit& visit = kVisits[GetParam()];
-    Session session(WithAmber(visit.motive, visit.trait));
+    Session session(WithAmber(visit.motive, visit.trait, {}, visit.untrained));
     App::EnterLesson(session.game, kLesson);
     Guest::Npc& amber = session.Guest(0);
     for (const auto& step : Base::Split(visit.steps, ' '))
@@ -232,6 +245,24 @@ TEST(Scoring, SideTasksFeedTheCoachButNeverTheResult)
         for (const auto& objective : round.result.LessonScore.value().Objectives.value())
             EXPECT_NE(objective.Id, "TaskExecution");
     }
+}
+
+TEST(Scoring, AnObjectiveWhoseRulesWeighNothingIsLeftOut)
+{
+    ConfigDatabaseBase tables;
+    for (ScoreRulesRow& row : tables.ScoreRules)
+        if (row.Objective == Objective::Address)
+            row.Weight = 0;
+    Session session({.seed = 1, .content = std::make_shared<ConfigDatabase>(std::move(tables))});
+    App::EnterLesson(session.game, kLesson);
+    const Round round = session.PlayRound(Manner::model);
+
+    ASSERT_TRUE(round.ended);
+    std::vector<std::string> judged;
+    for (const auto& objective : round.result.LessonScore.value().Objectives.value())
+        judged.push_back(objective.Id);
+    EXPECT_THAT(judged, testing::UnorderedElementsAre("Contact", "Approach"));
+    EXPECT_THAT(session.game.Failures(), testing::IsEmpty());
 }
 
 TEST(Scoring, ARoundThatEndsWithoutItsUsageRecordIsStillStoredWithItsFeedback)
