@@ -77,7 +77,7 @@ private:
                               << " s";
 
         // A guest may stand while it looks at something, while the game is paused and while the trainee has its eye.
-        auto [progress, isNew] = _progress.try_emplace(npc.Id(), Progress{place, now});
+        const auto progress = _progress.try_emplace(npc.Id(), Progress{place, now}).first;
         if (npc.AgentController().ArrivedTimer() > 0 || npc.ContactManager().InContact() || npc.State().HadContact() ||
             _world.Get<Pause::PauseManager>().IsPaused() || glm::distance(progress->second.place, place) > 1.5f)
             progress->second = {place, now};
