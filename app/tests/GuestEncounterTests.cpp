@@ -216,6 +216,25 @@ TEST_F(GuestEncounter, AGuestWhoStartsSearchingInTheStreetStillComesInAndTheRoun
     EXPECT_TRUE(npc.State().IsNpcDone());
 }
 
+TEST_F(GuestEncounter, WalkingAlongToAProductOffTheFloorOrPayingEmptyHandedChangesNothing)
+{
+    Npc& npc = Browsing(Motive::Dependent);
+    std::vector<std::string> said;
+    const Base::Subscription listening =
+        World().GetLog().Written.Subscribe([&](const Engine::LogEntry& entry) { said.push_back(entry.text); });
+    const Vec3 before = npc.NpcTransform().Position();
+    npc.Guidance().FinalProductTarget().GetEntity().SetPosition({200, 0, 200});
+    npc.State().SetIsFollowing(true);
+    ASSERT_TRUE(Until([&] { return !npc.State().IsFollowing(); }, 15));
+    EXPECT_THAT(said, Contains(HasSubstr("Couldn't find location near final destination")));
+    EXPECT_LT(glm::distance(npc.NpcTransform().Position(), before), 1.5f);
+
+    npc.Guidance().PlaceProductOnCounter();
+    World().Step();
+    EXPECT_FALSE(npc.State().RightHandOccupied());
+    EXPECT_THAT(game->Failures(), testing::IsEmpty());
+}
+
 TEST_F(GuestEncounter, LeavingFromAnywhereFreesEverythingAndEndsTheRound)
 {
     Npc& npc = Browsing(Motive::Dependent);
