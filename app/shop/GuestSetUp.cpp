@@ -8,6 +8,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/physics/Collider.h"
 #include "engine/place/Place.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/PlaceModel.h"
 #include "game/guests/GuestTemplates.h"
 #include "game/guests/Pickups.h"
@@ -17,6 +18,8 @@
 #include "game/player/objects/UsableObjects.h"
 #include "stage/BundleNames.h"
 #include "stage/Sounds.h"
+
+#include <algorithm>
 
 namespace App
 {
@@ -31,6 +34,8 @@ constexpr const char* kLitter[] = {"Litter-Can", "Litter-Cup",    "Litter-Paper"
                                    "Litter-Box", "Litter-Bottle", "Litter-Wrapper"};
 /// Litter is small, so the crosshair is given more to hit than there is to see.
 constexpr float kLitterRadiusMetres = 0.25f;
+/// A shadow fades out towards its rim, so it reaches somewhat beyond what casts it.
+constexpr float kLitterShadowSpread = 1.5f, kLitterShadowDarkness = 0.7f;
 
 std::shared_ptr<const Model> ModelFor(const Entity& entity, const std::string& bundle, const std::string& name)
 {
@@ -48,10 +53,25 @@ Template CarriedThing(const std::string& bundle, const std::string& name)
     };
 }
 
+/// How far a thing reaches from its own upright axis, seen from above.
+float ReachOverTheFloor(const Entity& thing)
+{
+    float reach = 0;
+    for (const MeshRenderer* renderer : thing.FindAllInChildren<MeshRenderer>(true))
+        for (const Surface& surface : renderer->GetMesh() ? renderer->GetMesh()->surfaces : std::vector<Surface>())
+            for (const Vec3 position : surface.positions)
+                reach = std::max(
+                    reach, glm::length(Flattened(thing.Global().Undo(renderer->GetEntity().Global().Apply(position)))));
+    return reach;
+}
+
 Template Litter(const std::string& name)
 {
     return [name](Entity& litter) {
         PlaceModel(*ModelFor(litter, BundleNames::Store, name), litter);
+        // The light of the shop was baked without it, so it brings its own shadow.
+        litter.AddChild("Shadow").Add<BlobShadow>(ReachOverTheFloor(litter) * kLitterShadowSpread,
+                                                  kLitterShadowDarkness);
         litter.SetTag("CleanTask");
         litter.Add<SphereCollider>(kLitterRadiusMetres).SetTrigger(true);
         litter.Add<ObjectPickup>().HoverColor = InteractObject::kHouseHoverColor;

@@ -5,9 +5,11 @@
 #include "engine/ai/AiClient.h"
 #include "engine/animation/Hands.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/guests/Npc.h"
 #include "game/guests/ai/GuestGraph.h"
 #include "game/guests/contact/ContactManager.h"
+#include "game/guests/products/ProductManager.h"
 #include "game/guests/walking/AgentController.h"
 #include "game/guests/walking/NpcGuidance.h"
 #include "game/guests/walking/WaypointManager.h"
@@ -196,6 +198,34 @@ TEST(GuestVisit, ARushOfMoreBuyersThanTheQueueHoldsIsServedInOrder)
         ShopWatcher watcher(game);
         watcher.WatchToTheEnd();
         EXPECT_GE(watcher.longestLine, 3);
+    }
+}
+
+TEST(Litter, EveryKindLiesOnASoftShadowThatReachesPastIt)
+{
+    using namespace Engine;
+    App::Game game;
+    App::EnterLesson(game, "module1level1");
+    World& world = game.GetWorld();
+    const auto& products = *world.Single<Products::ProductManager>();
+    ASSERT_FALSE(products.CleanObjects.empty());
+    for (const Products::CleanObject& kind : products.CleanObjects)
+    {
+        SCOPED_TRACE(kind.name);
+        const Entity& litter = world.Spawn(kind.name, kind.build, nullptr, {{1, 0, 4}, AxisAngle(kUp, 40)});
+        float thing = 0, shadow = 0, shadowHeight = 0;
+        for (const MeshRenderer* renderer : litter.FindAllInChildren<MeshRenderer>())
+            for (const Surface& surface : renderer->GetMesh()->surfaces)
+                for (const Vec3 position : surface.positions)
+                {
+                    const Vec3 local = litter.Global().Undo(renderer->GetEntity().Global().Apply(position));
+                    const bool isShadow = dynamic_cast<const BlobShadow*>(renderer) != nullptr;
+                    (isShadow ? shadow : thing) = std::max(isShadow ? shadow : thing, glm::length(Flattened(local)));
+                    shadowHeight = isShadow ? std::max(shadowHeight, std::abs(local.y)) : shadowHeight;
+                }
+        EXPECT_GT(thing, 0.03f);
+        EXPECT_GT(shadow, thing * 1.2f);
+        EXPECT_LT(shadowHeight, 0.02f) << "on the floor";
     }
 }
 
