@@ -58,10 +58,14 @@ float ReachOverTheFloor(const Entity& thing)
 {
     float reach = 0;
     for (const MeshRenderer* renderer : thing.FindAllInChildren<MeshRenderer>(true))
-        for (const Surface& surface : renderer->GetMesh() ? renderer->GetMesh()->surfaces : std::vector<Surface>())
+    {
+        if (!renderer->GetMesh())
+            continue;
+        for (const Surface& surface : renderer->GetMesh()->surfaces)
             for (const Vec3 position : surface.positions)
                 reach = std::max(
                     reach, glm::length(Flattened(thing.Global().Undo(renderer->GetEntity().Global().Apply(position)))));
+    }
     return reach;
 }
 
