@@ -16,6 +16,8 @@ namespace
 
 // The trainee's build and reach.
 constexpr float kRadius = 0.3f, kEyeHeight = 1.65f, kReach = 4, kMostPitch = 30;
+/// Two people who pass each other, as one body.
+constexpr float kTwoAbreastRadius = 0.55f;
 
 Entity& Build(World& world, const std::string& bundle, const std::string& name)
 {
@@ -37,10 +39,10 @@ Cell CellOf(Vec3 position)
 }
 
 /// Walks everywhere that can be walked to. Every step must be over a floor, and every bump must let go again.
-std::set<Cell> Explore(World& world, const Entity& start)
+std::set<Cell> Explore(World& world, const Entity& start, float radius = kRadius)
 {
     Entity& trainee = world.Create("Trainee");
-    auto& body = trainee.Add<CharacterController>(kRadius, 1.8f);
+    auto& body = trainee.Add<CharacterController>(radius, 1.8f);
     std::vector<Cell> open{CellOf(start.Position())};
     std::set<Cell> reached{open[0]};
     while (!open.empty() && !testing::Test::HasFailure())
@@ -90,6 +92,15 @@ TEST(BakedPlaces, TheTraineeReachesEverySpotAndNeitherLeavesTheWorldNorGetsWedge
         for (const Entity* spot : MarkersWith(place, "standing"))
             EXPECT_TRUE(reached.contains(CellOf(spot->Position()))) << spot->Name();
     }
+}
+
+TEST(BakedPlaces, TwoPeopleSideBySideGetToEveryDepartment)
+{
+    World world;
+    const Entity& shop = Build(world, "store", "Store");
+    const std::set<Cell> reached = Explore(world, shop.Child("TraineeStart"), kTwoAbreastRadius);
+    for (const Entity* zone : MarkersWith(shop, "zone"))
+        EXPECT_TRUE(reached.contains(CellOf(zone->Position()))) << zone->Name();
 }
 
 TEST(BakedPlaces, ClosedDoorsKeepTheTraineeInTheAlley)
