@@ -72,6 +72,8 @@ public:
         Canvas* canvas = nullptr;
         bool yUp = false; ///< Marks are placed in the x and y of their solid.
         int depth = 0;
+        /// The calls of shapes that led here, innermost first, so that a fault is traced to the line that placed it.
+        std::string calls;
     };
 
     Run(const Workshop& workshop, float tolerance) : _workshop(workshop), _tolerance(tolerance) {}
@@ -220,17 +222,25 @@ private:
         else if (command == "node" || command == "marker")
             AddNode(statement, arguments, scope, context);
         else if (const auto shape = _workshop._shapes.find(command); shape != _workshop._shapes.end())
-            Call(*shape->second, arguments, context);
+            Call(*shape->second, arguments, Within(statement, context));
         else if (const PaintCommand* mark = FindPaintCommand(command); mark && context.canvas)
             Mark(*mark, arguments, context);
         else if (const SolidCommand* solid = FindSolidCommand(command); solid && !context.canvas)
             AddSolid(*solid, statement, arguments, scope, context);
         else if (_workshop._noteCommands.contains(command))
             assembly.notes.push_back(
-                {command, arguments, context.style, context.node, context.placement, statement.where});
+                {command, arguments, context.style, context.node, context.placement, statement.where + context.calls});
         else
             throw Base::MissingItemError(
                 fmt::format("there is no {} '{}'", context.canvas ? "mark" : "shape", command));
+    }
+
+    /// The shape that a build starts with was called by name, not from a line.
+    static Context Within(const Statement& call, Context context)
+    {
+        if (context.depth > 1)
+            context.calls = fmt::format(", in {} at {}{}", call.command, call.where, context.calls);
+        return context;
     }
 
     void Call(const Statement& shape, const Arguments& arguments, const Context& context)
@@ -255,7 +265,8 @@ private:
     void AddNode(const Statement& statement, const Arguments& arguments, const Scope& scope, Context context)
     {
         assembly.nodes.push_back({arguments[0].Text(), context.node, context.placement,
-                                  assembly.nodes[context.node].world * context.placement, arguments, statement.where});
+                                  assembly.nodes[context.node].world * context.placement, arguments,
+                                  statement.where + context.calls});
         context.node = static_cast<int>(assembly.nodes.size()) - 1;
         context.placement = mat4(1);
         Block(statement.block, scope, context);

@@ -27,6 +27,11 @@ TEST(Layout, TheBakeStopsAtWhatCannotBeReached)
         EXPECT_THAT([&] { (void)BakeNavigation(Build(room + "  " + lost)); },
                     testing::ThrowsMessage<Kit::ScriptError>(testing::StartsWith("room.shape:5: \"Till\" at x=")))
             << lost;
+
+    // What a shape places is traced to the line that placed the shape.
+    EXPECT_THAT([&] { (void)BakeNavigation(Build(room + "  Post at=4,0,0\nshape Post\n  marker Till standing=1\n")); },
+                testing::ThrowsMessage<Kit::ScriptError>(
+                    testing::StartsWith("room.shape:7, in Post at room.shape:5: \"Till\" at x=4.00")));
 }
 
 TEST(BakedLight, FallsOffBouncesAndDoesNotLeakUnderWalls)
