@@ -1,6 +1,7 @@
 #include "tools/bake/people/PersonModel.h"
 
 #include "engine/render/PlaceModel.h"
+#include "tools/bake/kit/Tracer.h"
 #include "tools/bake/people/Accessories.h"
 #include "tools/bake/people/Clothes.h"
 #include "tools/bake/people/Head.h"
@@ -39,6 +40,24 @@ bool IsExposed(const Vertex& vertex)
     return vertex.openness > 0.03f;
 }
 
+/// Thighs that a skirt covers well above its hem are never seen, but would poke through its front in a stride.
+void DropThighsUnderSkirt(Piece& skin, const Piece& outfit, const Figure& figure)
+{
+    constexpr float kAboveHemMetres = 0.02f;
+    constexpr float kReachMetres = 0.08f;
+    const Kit::Part cloth = outfit.ToPart();
+    const Kit::Tracer tracer({&cloth});
+    const float hip = figure.Joint(Bone::RightUpperLeg).y;
+    const float knee = figure.Joint(Bone::RightLowerLeg).y;
+    const auto covered = [&](const Vertex& vertex) {
+        return vertex.position.y < hip && vertex.position.y > knee &&
+               vertex.bones[Bone::LeftUpperLeg] + vertex.bones[Bone::RightUpperLeg] > 0.5f &&
+               tracer.IsBlocked(vertex.position, vertex.normal, kReachMetres) &&
+               tracer.IsBlocked(vertex.position - Engine::kUp * kAboveHemMetres, vertex.normal, kReachMetres);
+    };
+    skin = skin.Where([&](const Vertex& vertex) { return !covered(vertex); });
+}
+
 Pieces MakePieces(const std::string& name, const Description& description, const Figure& figure, Garment shoes)
 {
     const Piece body = figure.Skin();
@@ -51,6 +70,7 @@ Pieces MakePieces(const std::string& name, const Description& description, const
     made.skin = body.Where(
         [&](const Vertex& v) { return !outfit.source.hides.at(v.source) && !shoes.source.hides.at(v.source); }, true);
     TuckUnder(outfit.piece, made.skin);
+    DropThighsUnderSkirt(made.skin, outfit.piece, figure);
     TuckUnder(outfit.piece, shoes.piece);
     made.hair = FitHair(figure, description);
     Piece dressed = made.skin;
