@@ -29,8 +29,9 @@ protected:
         return world.Get<Bundles>().Get<T>(bundle, name);
     }
 
-    /// Where the vertices of a person's finest mesh are drawn now.
-    static std::vector<Vec3> DrawnPoints(Entity& person)
+    /// Where the vertices of a person's finest mesh are drawn now; only those that follow chiefly the bones from
+    /// `first` to `last`, if they are given.
+    static std::vector<Vec3> DrawnPoints(Entity& person, Bone first = Bone::Hips, Bone last = Bone::RightLittle3)
     {
         auto& pose = person.Get<SkinPose>();
         pose.AboutToBeDrawn.Raise();
@@ -38,8 +39,15 @@ protected:
         for (const Surface& surface : person.FindInChildren<SkinnedRenderer>()->GetMesh()->surfaces)
         {
             Deform(surface, JointMatrices(pose.BindPoses(), pose.Joints()), pose.Morphs(), positions, normals);
-            for (const Vec3 position : positions)
-                all.push_back(person.Global().Apply(position));
+            for (std::size_t i = 0; i < positions.size(); ++i)
+            {
+                int heaviest = 0;
+                for (int k = 1; !surface.weights.empty() && k < 4; ++k)
+                    heaviest = surface.weights[i][k] > surface.weights[i][heaviest] ? k : heaviest;
+                const int joint = surface.joints.empty() ? 0 : surface.joints[i][static_cast<std::size_t>(heaviest)];
+                if (joint >= static_cast<int>(first) && joint <= static_cast<int>(last))
+                    all.push_back(person.Global().Apply(positions[i]));
+            }
         }
         return all;
     }
@@ -131,9 +139,10 @@ TEST_F(CastTest, WhatIsCarriedTouchesThePalmAndClearsTheFloor)
             world.Step();
         }
 
+        // The hand itself, so that a thing pressed against the hip does not pass.
         const Vec3 grip = thing.Global().Apply(holdable.grip.point);
         float gap = 1;
-        for (const Vec3 point : DrawnPoints(person))
+        for (const Vec3 point : DrawnPoints(person, Bone::RightHand, Bone::RightLittle3))
             gap = std::min(gap, glm::distance(point, grip));
         widestGap = std::max(widestGap, gap);
         EXPECT_LT(gap, 0.02f) << name;
