@@ -175,15 +175,15 @@ void ShowEmotions(Studio& studio)
     sitting.Save("emotions", 7);
 }
 
-void ShowEyeContact(Studio& studio)
+/// Each row looks at the camera, then 12 and 30 degrees past it, each time with the head and with the eyes alone.
+void ShootEyeContact(Studio& studio, Sitting& sitting, float height)
 {
-    Sitting sitting(studio, 240, 240);
     for (const char* name : {"Sami", "Johnny", "Hendrik", "Marcel"})
         for (const float yaw : {0.0f, 12.0f, 30.0f})
             for (const float headWeight : {1.0f, 0.0f})
             {
                 sitting.Call(name);
-                sitting.Frame(0.4f, 3);
+                sitting.Frame(height, 3);
                 Gaze& gaze = sitting.Person().Get<Gaze>();
                 gaze.headWeight = headWeight;
                 sitting.Person().SetRotation(AxisAngle(kUp, yaw == 0 ? -20 : 0));
@@ -192,7 +192,23 @@ void ShowEyeContact(Studio& studio)
                 sitting.Wait(1);
                 sitting.ShootOpenEyed();
             }
-    sitting.Save("looking-at-you-or-not", 6);
+}
+
+void ShowEyeContact(Studio& studio)
+{
+    {
+        Sitting sitting(studio, 240, 240);
+        ShootEyeContact(studio, sitting, 0.4f);
+        sitting.Save("looking-at-you-or-not", 6);
+    }
+    // The same, with as many pixels to a face as the trainee's camera gives in a window 720 pixels high.
+    constexpr float kTraineeFieldOfViewDegrees = 52;
+    constexpr int kTraineeRows = 720;
+    constexpr int kSide = 160;
+    const float seen = 2 * 3 * std::tan(kTraineeFieldOfViewDegrees / 2 * kRadiansPerDegree) * kSide / kTraineeRows;
+    Sitting sitting(studio, kSide, kSide);
+    ShootEyeContact(studio, sitting, seen);
+    sitting.Save("looking-at-you-or-not-as-seen", 6);
 }
 
 void ShowGestures(Studio& studio)
