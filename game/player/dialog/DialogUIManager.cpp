@@ -72,10 +72,25 @@ void DialogUIManager::FitToView()
     // The trainee looks a little down at it.
     Engine::Canvas& canvas = *_dialogRoot->GetCanvas();
     canvas.GetEntity().SetRotation(Engine::Facing(CenterOrigin() - camera->GetEntity().Position()));
+    FitToWindow(*camera);
+}
+
+void DialogUIManager::OnUpdate()
+{
+    // A window that is resized, or a phone that is turned, while the trainee chooses must not cut the options off.
+    const Engine::Camera* camera = Engine::Camera::Main(GetWorld());
+    if (_open && camera && GetWorld().Get<Engine::Display>().size != _fittedWindow)
+        FitToWindow(*camera);
+}
+
+void DialogUIManager::FitToWindow(const Engine::Camera& camera)
+{
+    _fittedWindow = GetWorld().Get<Engine::Display>().size;
+    Engine::Canvas& canvas = *_dialogRoot->GetCanvas();
 
     // The screen learns how much of the canvas is in view. Below the narrowest layout, the whole panel shrinks.
     const Engine::Vec2 units = canvas.Panel()->units;
-    const float visibleWidth = camera->Aspect() * units.y;
+    const float visibleWidth = camera.Aspect() * units.y;
     canvas.GetEntity().SetLocalScale(Engine::Vec3(std::min(1.0f, visibleWidth / kNarrowestLayoutUnits)));
     _dialogRoot->SetSize({std::clamp(visibleWidth, kNarrowestLayoutUnits, units.x), units.y});
     _dialogRoot->SetState(GetWorld().Get<Engine::Display>().size.y < kSmallScreenLines ? "small" : "");

@@ -3,6 +3,10 @@
 #include "game/player/hud/Widgets.h"
 #include "model/DialogOptionPm.h"
 
+namespace Engine
+{
+class Camera;
+}
 namespace Guest
 {
 class Npc;
@@ -33,6 +37,8 @@ public:
     /// Clicks an option from code, and answers whether the scene has a list.
     static bool ForceDialogChoice(Engine::World& world, int index);
 
+    void OnUpdate() override;
+
     /// From opening until the fade-out has ended.
     [[nodiscard]] bool Open() const { return _open; }
     /// Stays true until the list opens again.
@@ -49,6 +55,7 @@ public:
 private:
     void Activate(std::vector<Zel::Trainer::Backend::DialogOptionPm> options);
     void FitToView();
+    void FitToWindow(const Engine::Camera& camera);
     Base::Routine FadeCloseSequence();
     void Hide();
     [[nodiscard]] bool TakesClicks() const { return _open && !_isClosing && !_isOptionSelected; }
@@ -60,6 +67,7 @@ private:
     bool _open = false;
     bool _isOptionSelected = false;
     bool _isClosing = false;
+    Engine::Vec2 _fittedWindow{0};
 };
 
 } // namespace Dialog

@@ -1,4 +1,5 @@
 #include "app/Shortcuts.h"
+#include "engine/render/Display.h"
 #include "engine/ui/Ui.h"
 #include "game/guests/Npc.h"
 #include "game/guests/NpcSpeechManager.h"
@@ -82,6 +83,27 @@ TEST_P(OpenPanel, CancellingSaysNothingAndLeavesTheGuestAddressable)
     EXPECT_EQ(LinesSaid(), 0u);
     Dialog::DialogUIManager::ForceDialogChoice(world, 1);
     EXPECT_EQ(LinesSaid(), 1u);
+}
+
+TEST_P(OpenPanel, RefitsAWindowThatChangesSizeWhileItIsOpen)
+{
+    // Each size's width in the panel's units, at its 720 units high, and whether it takes the layout for a small
+    // screen.
+    const struct
+    {
+        Engine::Vec2 window;
+        float unitsWide;
+        std::string state;
+    } cases[] = {{{844, 390}, 844.0f / 390 * 720, "small"}, {{1280, 720}, 1280, ""}, {{1920, 800}, 1600, ""}};
+    Engine::Widget& panel = *Handle(ui.Find("Dialog/panel"));
+    for (const auto& c : cases)
+    {
+        world.Get<Engine::Display>().size = c.window;
+        session.Wait(0.1);
+        EXPECT_NEAR(panel.Size().x, c.unitsWide, 1) << c.window.x;
+        EXPECT_EQ(panel.State(), c.state) << c.window.x;
+    }
+    EXPECT_TRUE(session.trainee.IsChoosing());
 }
 
 /// A finger does not lean the view while the panel is open, so only the mouse can carry it past a wrapping angle.
