@@ -24,5 +24,8 @@ void ShowPlaces(Studio& studio);
 void ShowProducts(Studio& studio);
 /// Every shared control, at three window sizes.
 void ShowTheme(Studio& studio);
+/// Every screen and panel that a trainee meets, in the real game at three window sizes. The game has a window of its
+/// own, so this needs no studio. Answers whether the game logged an error.
+bool ShowScreens(const std::string& folder);
 
 } // namespace Gallery

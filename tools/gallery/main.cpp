@@ -36,7 +36,8 @@ constexpr int kDefaultQuality = 3;
 int PrintUsage()
 {
     std::cerr << "Writes pictures through the game's own renderer.\n"
-                 "  kestrow-gallery [--quality LEVEL] model FILE.glb DIR\n";
+                 "  kestrow-gallery [--quality LEVEL] model FILE.glb DIR\n"
+                 "  kestrow-gallery screens DIR\n";
     for (const Subject& subject : kSubjects)
         std::cerr << "  kestrow-gallery [--quality LEVEL] " << subject.name << " DIR\n";
     return 2;
@@ -69,13 +70,16 @@ int main(int count, char** arguments)
     for (const Subject& subject : kSubjects)
         if (words.size() == 2 && words[0] == subject.name)
             show = subject.show;
-    if (!show || !quality)
+    const bool showsScreens = words.size() == 2 && words[0] == "screens";
+    if ((!show && !showsScreens) || !quality)
         return PrintUsage();
     if (!std::getenv("DISPLAY"))
         RestartOnDisplay(count, arguments);
 
     try
     {
+        if (showsScreens)
+            return Gallery::ShowScreens(words.back()) ? 1 : 0;
         Gallery::Studio studio(words.back(),
                                {.takesInput = false, .extraScreenFolder = Base::SourceFolder() + "/tools/gallery"});
         studio.GetWorld().Get<Engine::Display>().SetQuality(*quality);

@@ -1,0 +1,440 @@
+#include "app/Shortcuts.h"
+#include "app/login/LoginTerminal.h"
+#include "app/scenes/Scenes.h"
+#include "backend/ConfigDatabaseBase.h"
+#include "backend/TrainerBackend.h"
+#include "base/Checkout.h"
+#include "base/Text.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Ui.h"
+#include "game/guests/Npc.h"
+#include "game/lobby/doors/PreloaderDoor.h"
+#include "stage/TrainingGlobals.h"
+#include "stage/navigation/Navigator.h"
+#include "tools/gallery/Subjects.h"
+#include "tools/platform/LearningPlatform.h"
+#include "tools/playtest/Pupil.h"
+#include "tools/playtest/Road.h"
+
+#include <fmt/format.h>
+
+#include <iostream>
+
+namespace Gallery
+{
+namespace
+{
+
+using namespace Playtest;
+using Kiv::Framework::FeedbackLine;
+using Kiv::Framework::FeedbackType;
+using StageFramework::TrainingGlobals;
+namespace Backend = Zel::Trainer::Backend;
+
+/// The desktop's usual window, a large screen, and a phone held sideways.
+constexpr std::pair<int, int> kSizes[] = {{1280, 720}, {1920, 1080}, {844, 390}};
+constexpr double kPatienceSeconds = 60;
+
+/// The stand-in platform knows these two. Ann has done the tutorial, and her name is long enough to crowd a header.
+void AddAccounts(StandIn::LearningPlatform& platform)
+{
+    platform.AddAccount({.username = "ann",
+                         .password = "secret",
+                         .firstName = "Annelies",
+                         .prefix = "van der",
+                         .lastName = "Westerhuizen-Okafor",
+                         .preferences = {{"tutoriallevelcompleted", "1"}}});
+    platform.AddAccount({.username = "bob", .password = "secret", .firstName = "Bob"});
+}
+
+std::vector<std::string> AllCourses()
+{
+    std::vector<std::string> courses;
+    for (const auto& row : Backend::ConfigDatabaseBase().Courses)
+        if (std::ranges::find(courses, row.Course) == courses.end())
+            courses.emplace_back(row.Course);
+    return courses;
+}
+
+/// A game in a window that only draws for its pictures, played by a scripted trainee against a stand-in platform.
+class Shoot
+{
+public:
+    Shoot(std::string folder, std::string prefix,
+          const std::function<void(App::GameOptions&, StandIn::LearningPlatform&)>& configure = {})
+        : _folder(std::move(folder)), _prefix(std::move(prefix))
+    {
+        AddAccounts(platform);
+        App::GameOptions options{.seed = 7};
+        options.build.DefaultModus = "Production";
+        options.build.LmsUri = platform.GatewayUri();
+        options.build.AppVersionCheckUri = platform.VersionUri();
+        if (configure)
+            configure(options, platform);
+        session.emplace(options);
+        _onLog = World().GetLog().Written.Subscribe([](const Engine::LogEntry& entry) {
+            if (entry.level != Engine::LogLevel::Log)
+                std::cerr << entry.text << '\n';
+        });
+        window.emplace(session->GetWorld(), View::WindowSettings{.takesInput = false});
+    }
+
+    Session& Game() { return *session; }
+    Engine::World& World() { return session->GetWorld(); }
+    TrainingGlobals& Globals() { return World().Get<TrainingGlobals>(); }
+
+    /// Writes NAME-HEIGHT.png at each size.
+    void Picture(const std::string& name)
+    {
+        for (const auto& [width, height] : kSizes)
+        {
+            window->Resize(width, height);
+            // A text's height, and so the layout around it, follows a frame after the size.
+            for (int frame = 0; frame < 3; ++frame)
+            {
+                session->GetWorld().Step();
+                window->Draw();
+            }
+            window->SavePicture(fmt::format("{}/{}-{}-{}.png", _folder, _prefix, name, height));
+        }
+        // The game plays on at the usual size.
+        window->Resize(kSizes[0].first, kSizes[0].second);
+        std::cout << _prefix << '-' << name << std::endl;
+    }
+
+    [[nodiscard]] Engine::Widget* Shown(const std::string& path)
+    {
+        Engine::Widget* widget = World().Get<Engine::Ui>().Find(path);
+        return widget && widget->IsShown() ? widget : nullptr;
+    }
+    void Await(const std::string& what, const std::function<bool()>& condition, double seconds = kPatienceSeconds)
+    {
+        if (!session->RunUntil(condition, seconds))
+            throw Base::InvalidOperationError("The screens waited in vain for " + what + ".");
+    }
+    void AwaitShown(const std::string& path)
+    {
+        Await(path, [&] { return Shown(path) != nullptr; });
+        session->Wait(0.5);
+    }
+    void AwaitText(const std::string& path, const std::string& part)
+    {
+        Await(path + " to say " + part, [&] {
+            const Engine::Widget* widget = Shown(path);
+            return widget && widget->GetText().find(part) != std::string::npos;
+        });
+    }
+    void Click(const std::string& path)
+    {
+        session->Play(session->trainee.Click(path));
+        session->Wait(0.4);
+    }
+    /// For a button that may already have done its work, such as the tab that is open.
+    void ClickIfUsable(const std::string& path)
+    {
+        if (const Engine::Widget* widget = Shown(path); widget && widget->IsUsable())
+            Click(path);
+    }
+    void Type(const std::string& path, const std::string& text) { session->Play(session->trainee.Type(path, text)); }
+    void Press(Engine::Key key)
+    {
+        World().Get<Engine::Input>().PressAndRelease(key);
+        session->Wait(0.3);
+    }
+    void Use(const std::string& thing) { session->Play(session->trainee.Use(Handle(World().FindByName(thing)))); }
+    /// At a thing's middle, from where the trainee stands.
+    void LookAt(const std::string& thing, float metresUp)
+    {
+        session->Play(session->trainee.LookAt(Handle(World().FindByName(thing))->Position() + Vec3(0, metresUp, 0)));
+    }
+
+    /// Errors that a picture asked for; any others fail the gallery.
+    std::size_t expectedFailures = 0;
+
+    /// Reports what went wrong in the game beyond what was expected, and answers whether anything did.
+    bool Failed() const
+    {
+        const auto& failures = session->game.Failures();
+        for (std::size_t i = expectedFailures; i < failures.size(); ++i)
+            std::cerr << failures[i] << '\n';
+        return failures.size() > expectedFailures;
+    }
+
+    StandIn::LearningPlatform platform{AllCourses()};
+
+private:
+    std::string _folder;
+    std::string _prefix;
+    std::optional<Session> session;
+    std::optional<View::Window> window;
+    Base::Subscription _onLog;
+};
+
+/// The longest praise and tips that the tables give, as guests and the coach say them on the TV.
+std::pair<std::vector<FeedbackLine>, std::vector<FeedbackLine>> LongestFeedback()
+{
+    const Backend::ConfigDatabaseBase tables;
+    std::vector<const Backend::GuestFeedbackRow*> guests;
+    for (const auto& row : tables.GuestFeedback)
+        guests.push_back(&row);
+    std::ranges::sort(guests, std::greater{}, [](const auto* row) { return row->Tip.size() + row->Top.size(); });
+    std::vector<const Backend::CoachFeedbackRow*> coach;
+    for (const auto& row : tables.CoachFeedback)
+        coach.push_back(&row);
+    std::ranges::sort(coach, std::greater{}, [](const auto* row) { return row->Tip.size() + row->Top.size(); });
+
+    const auto nameOf = [&](int guestId) {
+        for (const auto& row : tables.Guests)
+            if (row.GuestID == guestId)
+                return std::string(row.Guest);
+        return std::string("Guest");
+    };
+    std::vector<FeedbackLine> fromGuests;
+    for (std::size_t i = 0; i < 3 && i < guests.size(); ++i)
+        fromGuests.push_back({nameOf(guests[i]->GuestID), Base::Decimal::FromDouble(i == 0 ? 1 : 0.4),
+                              std::string(i == 0 ? guests[i]->Top : guests[i]->Tip),
+                              i == 0 ? FeedbackType::Top : FeedbackType::Tip});
+    std::vector<FeedbackLine> fromCoach;
+    for (std::size_t i = 0; i < 2 && i < coach.size(); ++i)
+        fromCoach.push_back({"coach",
+                             {},
+                             std::string(i == 0 ? coach[i]->Top : coach[i]->Tip),
+                             i == 0 ? FeedbackType::Top : FeedbackType::Tip});
+    return {fromGuests, fromCoach};
+}
+
+/// Stores a result without playing for it, as though the lesson had been played with those scores.
+void Finish(Shoot& shoot, const std::string& lessonId, double score)
+{
+    auto [guests, coach] = LongestFeedback();
+    Kiv::Framework::ScoreMap byObjective;
+    for (const auto& row : shoot.Globals().TrainerBackend->GetObjectives(lessonId))
+        byObjective[Base::NameOf(row.Objective)] = Base::Decimal::FromDouble(score);
+    const auto session = shoot.Globals().UserSession();
+    for (const auto& course : session->BuildMenu())
+        for (const auto& item : course.Items.Items)
+            if (const auto* lesson = dynamic_cast<const Kiv::Framework::ILessonInfo*>(item.get());
+                lesson && lesson->LessonId == lessonId)
+            {
+                const auto runner = session->StartLesson(lesson);
+                runner->SetScores(byObjective);
+                runner->SetGuestFeedback(guests);
+                runner->SetCoachFeedback(coach);
+                runner->ManualFinish();
+            }
+}
+
+/// From the splash to the loading of the shop, with every page of the login panel on the way.
+bool ShowStart(const std::string& folder)
+{
+    Shoot shoot(folder, "start", [](App::GameOptions& options, StandIn::LearningPlatform& platform) {
+        options.build.DisableVersionCheck = false;
+        options.build.AssetBundleUri = platform.ServeFolder(Base::BundleFolder());
+    });
+    shoot.platform.Edit([](StandIn::Services& all) { all.latestVersion = "4.0"; });
+    shoot.AwaitShown("Splash");
+    shoot.Picture("splash");
+    shoot.AwaitShown("Update/later");
+    shoot.Picture("update");
+    shoot.Click("Update/later");
+
+    shoot.Await("the login panel", [&] { return shoot.Shown("Login/username") && shoot.Shown("Login/confirm"); });
+    shoot.Game().Wait(1);
+    shoot.Picture("login");
+    shoot.Type("Login/username", "annelies.vanderwesterhuizen@kestrow.example");
+    shoot.Type("Login/password", "wrong");
+    shoot.Click("Login/confirm");
+    shoot.AwaitText("Login/message", "incorrect");
+    shoot.Picture("login-refused");
+
+    for (int tap = 0; tap < 6; ++tap)
+        shoot.World().Get<Engine::Ui>().Click("Login/modusSwitcher");
+    shoot.AwaitShown("RunMode/modus");
+    shoot.Picture("run-mode");
+    shoot.Click("RunMode/cancel");
+
+    shoot.platform.Edit(
+        [](StandIn::Services& all) { all.accounts["ann"].authenticationStatus = "forceChangePassword"; });
+    shoot.Type("Login/username", "ann");
+    shoot.Type("Login/password", "secret");
+    shoot.Click("Login/confirm");
+    shoot.AwaitText("Login/description", "change your password");
+    shoot.Picture("login-change-password");
+    shoot.Type("Login/newPassword", "abc");
+    shoot.Type("Login/confirmPassword", "abc");
+    shoot.Click("Login/save");
+    shoot.AwaitText("Login/message", "at least 4 characters");
+    shoot.Picture("login-new-password-refused");
+
+    shoot.platform.Fail("scene_bundles/store.zip", StandIn::Fault::Stall());
+    shoot.Type("Login/newPassword", "abcd");
+    shoot.Type("Login/confirmPassword", "abcd");
+    shoot.Click("Login/save");
+    shoot.AwaitShown("Loading/indicator");
+    shoot.Picture("loading");
+    shoot.platform.Heal();
+    App::WaitForScene(shoot.Game().game, App::kLobbyScene);
+
+    // The terminal in the alley, once the trainee has logged out there.
+    const Engine::Handle<Engine::Entity> terminal = shoot.World().FindByName("Terminal");
+    shoot.Use("Terminal");
+    shoot.Click("Terminal/logout");
+    shoot.Await("the logout", [&] { return !terminal; });
+    App::WaitForScene(shoot.Game().game, App::kLobbyScene);
+    shoot.Use("Terminal");
+    shoot.Picture("terminal-logged-out");
+    shoot.Click("Terminal/login");
+    shoot.Type("Terminal/input", "annelies.vanderwesterhuizen@kestrow.example");
+    shoot.Picture("terminal-prompt");
+    return shoot.Failed();
+}
+
+/// What a start that cannot go on says: no network, and then an error that stops the game.
+bool ShowTrouble(const std::string& folder)
+{
+    Shoot shoot(folder, "trouble", [](App::GameOptions& options, StandIn::LearningPlatform& platform) {
+        options.build.AssetBundleUri = platform.ServeFolder(Base::BundleFolder());
+    });
+    shoot.platform.Fail("", StandIn::Fault::Drop());
+    shoot.AwaitShown("Splash/message");
+    shoot.Picture("offline");
+    shoot.expectedFailures = 1;
+    shoot.World().GetLog().Error(
+        "The record of your progress cannot be read: the file ends in the middle of a lesson.");
+    shoot.AwaitShown("ErrorPopup/close");
+    shoot.Picture("error");
+    return shoot.Failed();
+}
+
+/// The alley, the staff room and its TV, the lesson door, the shop with a guest, the menu and the developer aids.
+bool ShowRound(const std::string& folder)
+{
+    Shoot shoot(folder, "round", [](App::GameOptions& options, StandIn::LearningPlatform&) {
+        options.build.DefaultModus = "Development";
+    });
+    Session& game = shoot.Game();
+    App::LogIn(game.game, "annelies.vanderwesterhuizen");
+    App::EnterLobby(game.game);
+    for (const char* lesson : {"module1level1", "module1level2", "module1level3", "module1level5"})
+        Finish(shoot, lesson, 1);
+    Finish(shoot, "module1level4", 0.35);
+    game.Wait(1);
+    shoot.Picture("alley");
+
+    auto& terminal = *Handle(shoot.World().Find<App::LoginTerminal>());
+    terminal.FocusTerminal();
+    game.Wait(3);
+    shoot.Picture("terminal");
+    terminal.LooseFocus();
+    game.Wait(2);
+
+    GoInside(game);
+    shoot.Use("Tv");
+    game.Wait(2);
+    shoot.Picture("tv-intro");
+    shoot.Click("Tv/intro/next");
+    shoot.Picture("tv-intro-next");
+    shoot.Click("Tv/intro/stop");
+    shoot.AwaitShown("Tv/menu");
+    shoot.Picture("tv-menu");
+    shoot.Click("Tv/menu/tabs/3/button");
+    shoot.Picture("tv-lesson-failed");
+    shoot.Click("Tv/menu/lessonResult");
+    shoot.Picture("tv-feedback-guest");
+    shoot.Click("Tv/feedback/tabs/1/button");
+    shoot.Picture("tv-feedback-tip");
+    for (int page = 0; page < 3 && !shoot.Shown("Tv/feedback/coach"); ++page)
+        shoot.Click("Tv/feedback/next");
+    shoot.Picture("tv-feedback-coach");
+    while (shoot.Shown("Tv/feedback/next") && !shoot.Shown("Tv/menu"))
+        shoot.Click("Tv/feedback/next");
+    shoot.AwaitShown("Tv/menu/courseResult");
+    shoot.Click("Tv/menu/courseResult");
+    shoot.Picture("tv-scores");
+    shoot.Click("Tv/score/close");
+    shoot.Click("Tv/menu/next");
+    shoot.Picture("tv-next-course");
+    shoot.Click("Tv/header/leave");
+    game.Wait(2);
+    shoot.Picture("tv-screen-saver");
+
+    shoot.Use("Tv");
+    game.Wait(2);
+    shoot.ClickIfUsable("Tv/intro/stop");
+    shoot.ClickIfUsable("Tv/menu/previous");
+    shoot.ClickIfUsable("Tv/menu/tabs/0/button");
+    shoot.Picture("tv-lesson-start");
+    shoot.Click("Tv/menu/start");
+    shoot.LookAt("LessonDoor", 1.2f);
+    game.Wait(0.5);
+    shoot.Picture("door-loading");
+    const auto door = shoot.World().Find<Area::PreloaderDoor>();
+    shoot.Await("the lesson door", [&] { return door->CanOpen(); });
+    game.Wait(1);
+    shoot.Picture("door-ready");
+    shoot.Use("LessonDoor");
+    App::WaitForScene(game.game, App::kLevelScene);
+    game.Wait(1);
+    shoot.Picture("shop");
+
+    game.Play(game.trainee.Address(game.Guest(0)));
+    shoot.Picture("options");
+    game.Play(game.trainee.Choose(game.trainee.FindOption("GroetPassend").value()));
+    game.Play(game.trainee.Address(game.Guest(0)));
+    shoot.Picture("options-next");
+    shoot.Press(Engine::Key::L);
+    shoot.AwaitShown("DeveloperWindow/window");
+    shoot.Picture("developer-window");
+    shoot.Press(Engine::Key::L);
+    shoot.Press(Engine::Key::BackQuote);
+    game.Wait(0.5);
+    shoot.Picture("console");
+    shoot.Press(Engine::Key::BackQuote);
+
+    shoot.Press(Engine::Key::Escape);
+    shoot.AwaitShown("Menu/resume");
+    shoot.Picture("menu");
+    shoot.Click("Menu/settings");
+    shoot.Picture("settings");
+    shoot.Click("Menu/ok");
+    shoot.Click("Menu/resume");
+    return shoot.Failed();
+}
+
+/// The tutorial from its start, a picture at each new stage.
+bool ShowTutorial(const std::string& folder)
+{
+    Shoot shoot(folder, "tutorial");
+    Session& game = shoot.Game();
+    App::LogIn(game.game, "bob", "secret");
+    App::EnterTutorial(game.game);
+    game.Wait(2);
+    shoot.Picture("start");
+
+    Pupil pupil(game);
+    Base::Routine follow = pupil.Follow();
+    for (int stage = 0; stage < 8 && !pupil.IsInLobby(); ++stage)
+    {
+        const std::string key = pupil.StageKey();
+        if (!game.PlayUntil(
+                std::move(follow), [&] { return pupil.StageKey() != key; }, 120))
+            break;
+        follow = pupil.Follow();
+        game.Wait(1.5);
+        shoot.Picture(fmt::format("{}-{}", stage, pupil.StageKey()));
+    }
+    return shoot.Failed();
+}
+
+} // namespace
+
+bool ShowScreens(const std::string& folder)
+{
+    bool failed = false;
+    for (const auto show : {ShowRound, ShowTutorial, ShowStart, ShowTrouble})
+        failed |= show(folder);
+    return failed;
+}
+
+} // namespace Gallery
