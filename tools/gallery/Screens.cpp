@@ -6,6 +6,7 @@
 #include "base/Checkout.h"
 #include "base/Text.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "game/guests/Npc.h"
@@ -20,6 +21,7 @@
 #include <fmt/format.h>
 
 #include <iostream>
+#include <set>
 
 namespace Gallery
 {
@@ -130,10 +132,15 @@ public:
         session->Play(session->trainee.Click(path));
         session->Wait(0.4);
     }
+    [[nodiscard]] bool Usable(const std::string& path)
+    {
+        const Engine::Widget* widget = Shown(path);
+        return widget && widget->IsUsable();
+    }
     /// For a button that may already have done its work, such as the tab that is open.
     void ClickIfUsable(const std::string& path)
     {
-        if (const Engine::Widget* widget = Shown(path); widget && widget->IsUsable())
+        if (Usable(path))
             Click(path);
     }
     void Type(const std::string& path, const std::string& text) { session->Play(session->trainee.Type(path, text)); }
@@ -143,10 +150,14 @@ public:
         session->Wait(0.3);
     }
     void Use(const std::string& thing) { session->Play(session->trainee.Use(Handle(World().FindByName(thing)))); }
-    /// At a thing's middle, from where the trainee stands.
-    void LookAt(const std::string& thing, float metresUp)
+    /// Walks to so many metres from a thing, and looks at its middle.
+    void StepBackFrom(const std::string& name, float metres)
     {
-        session->Play(session->trainee.LookAt(Handle(World().FindByName(thing))->Position() + Vec3(0, metresUp, 0)));
+        const Engine::Entity& thing = *Handle(World().FindByName(name));
+        const Vec3 middle = thing.Global().Apply(thing.Get<Engine::Collider>().Centre());
+        session->Play(session->trainee.WalkTo(middle, metres));
+        session->Play(session->trainee.LookAt(middle));
+        session->Wait(0.5);
     }
 
     /// Errors that a picture asked for; any others fail the gallery.
@@ -175,14 +186,19 @@ private:
 std::pair<std::vector<FeedbackLine>, std::vector<FeedbackLine>> LongestFeedback()
 {
     const Backend::ConfigDatabaseBase tables;
-    std::vector<const Backend::GuestFeedbackRow*> guests;
+    const auto length = [](const auto* row) { return row->Tip.size() + row->Top.size(); };
+    std::map<int, const Backend::GuestFeedbackRow*> longestByGuest;
     for (const auto& row : tables.GuestFeedback)
-        guests.push_back(&row);
-    std::ranges::sort(guests, std::greater{}, [](const auto* row) { return row->Tip.size() + row->Top.size(); });
+        if (auto& longest = longestByGuest[row.GuestID]; !longest || length(&row) > length(longest))
+            longest = &row;
+    std::vector<const Backend::GuestFeedbackRow*> guests;
+    for (const auto& [guestId, row] : longestByGuest)
+        guests.push_back(row);
+    std::ranges::sort(guests, std::greater{}, length);
     std::vector<const Backend::CoachFeedbackRow*> coach;
     for (const auto& row : tables.CoachFeedback)
         coach.push_back(&row);
-    std::ranges::sort(coach, std::greater{}, [](const auto* row) { return row->Tip.size() + row->Top.size(); });
+    std::ranges::sort(coach, std::greater{}, length);
 
     const auto nameOf = [&](int guestId) {
         for (const auto& row : tables.Guests)
@@ -233,8 +249,11 @@ bool ShowStart(const std::string& folder)
         options.build.AssetBundleUri = platform.ServeFolder(Base::BundleFolder());
     });
     shoot.platform.Edit([](StandIn::Services& all) { all.latestVersion = "4.0"; });
+    shoot.platform.Fail("version", StandIn::Fault::Stall());
     shoot.AwaitShown("Splash");
+    shoot.Game().Wait(0.5);
     shoot.Picture("splash");
+    shoot.platform.Heal();
     shoot.AwaitShown("Update/later");
     shoot.Picture("update");
     shoot.Click("Update/later");
@@ -267,13 +286,9 @@ bool ShowStart(const std::string& folder)
     shoot.AwaitText("Login/message", "at least 4 characters");
     shoot.Picture("login-new-password-refused");
 
-    shoot.platform.Fail("scene_bundles/store.zip", StandIn::Fault::Stall());
     shoot.Type("Login/newPassword", "abcd");
     shoot.Type("Login/confirmPassword", "abcd");
     shoot.Click("Login/save");
-    shoot.AwaitShown("Loading/indicator");
-    shoot.Picture("loading");
-    shoot.platform.Heal();
     App::WaitForScene(shoot.Game().game, App::kLobbyScene);
 
     // The terminal in the alley, once the trainee has logged out there.
@@ -287,6 +302,24 @@ bool ShowStart(const std::string& folder)
     shoot.Click("Terminal/login");
     shoot.Type("Terminal/input", "annelies.vanderwesterhuizen@kestrow.example");
     shoot.Picture("terminal-prompt");
+    return shoot.Failed();
+}
+
+/// The cover with its progress, while the shop's bundle is slow to come.
+bool ShowLoading(const std::string& folder)
+{
+    Shoot shoot(folder, "loading", [](App::GameOptions& options, StandIn::LearningPlatform& platform) {
+        options.build.AssetBundleUri = platform.ServeFolder(Base::BundleFolder());
+    });
+    // It is fetched while the panel is shown, so it is held from the start.
+    shoot.platform.Fail("scene_bundles/store.zip", StandIn::Fault::Stall());
+    shoot.Type("Login/username", "ann");
+    shoot.Type("Login/password", "secret");
+    shoot.Click("Login/confirm");
+    shoot.AwaitShown("Loading/indicator");
+    shoot.Picture("progress");
+    shoot.platform.Heal();
+    App::WaitForScene(shoot.Game().game, App::kLobbyScene);
     return shoot.Failed();
 }
 
@@ -353,8 +386,18 @@ bool ShowRound(const std::string& folder)
     shoot.Click("Tv/menu/courseResult");
     shoot.Picture("tv-scores");
     shoot.Click("Tv/score/close");
-    shoot.Click("Tv/menu/next");
-    shoot.Picture("tv-next-course");
+    for (int course = 2; shoot.Usable("Tv/menu/next"); ++course)
+    {
+        shoot.Click("Tv/menu/next");
+        shoot.Picture(fmt::format("tv-course-{}", course));
+        // The demo's second lesson has the longest mission of all.
+        if (shoot.Shown("Tv/header/course")->GetText().find("DEMO") != std::string::npos ||
+            shoot.Shown("Tv/header/course")->GetText().find("Demo") != std::string::npos)
+        {
+            shoot.Click("Tv/menu/tabs/1/button");
+            shoot.Picture(fmt::format("tv-course-{}-lesson-2", course));
+        }
+    }
     shoot.Click("Tv/header/leave");
     game.Wait(2);
     shoot.Picture("tv-screen-saver");
@@ -362,12 +405,12 @@ bool ShowRound(const std::string& folder)
     shoot.Use("Tv");
     game.Wait(2);
     shoot.ClickIfUsable("Tv/intro/stop");
-    shoot.ClickIfUsable("Tv/menu/previous");
+    while (shoot.Usable("Tv/menu/previous"))
+        shoot.Click("Tv/menu/previous");
     shoot.ClickIfUsable("Tv/menu/tabs/0/button");
     shoot.Picture("tv-lesson-start");
     shoot.Click("Tv/menu/start");
-    shoot.LookAt("LessonDoor", 1.2f);
-    game.Wait(0.5);
+    shoot.StepBackFrom("LessonDoor", 2.5f);
     shoot.Picture("door-loading");
     const auto door = shoot.World().Find<Area::PreloaderDoor>();
     shoot.Await("the lesson door", [&] { return door->CanOpen(); });
@@ -378,10 +421,11 @@ bool ShowRound(const std::string& folder)
     game.Wait(1);
     shoot.Picture("shop");
 
-    game.Play(game.trainee.Address(game.Guest(0)));
+    Guest::Npc& guest = game.Guest(0);
+    game.Play(game.trainee.Address(guest));
     shoot.Picture("options");
     game.Play(game.trainee.Choose(game.trainee.FindOption("GroetPassend").value()));
-    game.Play(game.trainee.Address(game.Guest(0)));
+    game.Play(game.trainee.Address(guest));
     shoot.Picture("options-next");
     shoot.Press(Engine::Key::L);
     shoot.AwaitShown("DeveloperWindow/window");
@@ -397,14 +441,43 @@ bool ShowRound(const std::string& folder)
     shoot.Picture("menu");
     shoot.Click("Menu/settings");
     shoot.Picture("settings");
+    shoot.Click("Menu/rating");
+    shoot.AwaitShown("Quality/cancel");
+    shoot.Picture("rating");
+    shoot.Click("Quality/cancel");
     shoot.Click("Menu/ok");
     shoot.Click("Menu/resume");
     return shoot.Failed();
 }
 
-/// The tutorial from its start, a picture at each new stage.
+/// The shop on a touch screen: the sticks, the menu button, the option panel for fingers and the menu.
+bool ShowTouch(const std::string& folder)
+{
+    Shoot shoot(folder, "touch",
+                [](App::GameOptions& options, StandIn::LearningPlatform&) { options.forceTouch = true; });
+    Session& game = shoot.Game();
+    App::LogIn(game.game, "ann", "secret");
+    App::EnterLesson(game.game, "module1level1");
+    game.Wait(1);
+    shoot.Picture("shop");
+    game.Play(game.trainee.Address(game.Guest(0)));
+    shoot.Picture("options");
+    shoot.Click("Dialog/cancel");
+    shoot.Click("MenuButton/menu");
+    shoot.AwaitShown("Menu/resume");
+    shoot.Picture("menu");
+    shoot.Click("Menu/settings");
+    shoot.Picture("settings");
+    shoot.Click("Menu/ok");
+    shoot.Click("Menu/resume");
+    return shoot.Failed();
+}
+
+/// The tutorial from its start: each stage as its instruction comes in, and each hint on the controls as it shows.
 bool ShowTutorial(const std::string& folder)
 {
+    constexpr const char* kHints[] = {"keysUp", "keysLeft", "mouseAll", "mouseBoth"};
+    constexpr int kMostSteps = 40;
     Shoot shoot(folder, "tutorial");
     Session& game = shoot.Game();
     App::LogIn(game.game, "bob", "secret");
@@ -413,16 +486,42 @@ bool ShowTutorial(const std::string& folder)
     shoot.Picture("start");
 
     Pupil pupil(game);
-    Base::Routine follow = pupil.Follow();
-    for (int stage = 0; stage < 8 && !pupil.IsInLobby(); ++stage)
+    std::set<std::string> seen;
+    const auto newHint = [&] {
+        for (const char* hint : kHints)
+            if (shoot.Shown(std::string("Tutorial/hints/") + hint) && !seen.contains(hint))
+                return std::string(hint);
+        return std::string();
+    };
+    // Once it has faded in.
+    const auto newInstruction = [&] {
+        const Engine::Widget* instruction = shoot.Shown("Tutorial/banner/instruction");
+        return instruction && instruction->Alpha() > 0.99f && !seen.contains(instruction->GetText())
+                   ? instruction->GetText()
+                   : std::string();
+    };
+    for (int step = 0; step < kMostSteps && !pupil.IsInLobby(); ++step)
     {
-        const std::string key = pupil.StageKey();
+        const std::string stage = pupil.StageKey();
         if (!game.PlayUntil(
-                std::move(follow), [&] { return pupil.StageKey() != key; }, 120))
+                pupil.Follow(),
+                [&] {
+                    return pupil.StageKey() != stage || !newHint().empty() || !newInstruction().empty() ||
+                           pupil.IsInLobby();
+                },
+                kPatienceSeconds))
             break;
-        follow = pupil.Follow();
-        game.Wait(1.5);
-        shoot.Picture(fmt::format("{}-{}", stage, pupil.StageKey()));
+        if (const std::string hint = newHint(); !hint.empty())
+        {
+            seen.insert(hint);
+            game.Wait(0.5);
+            shoot.Picture("hint-" + hint);
+        }
+        else if (const std::string instruction = newInstruction(); !instruction.empty())
+        {
+            seen.insert(instruction);
+            shoot.Picture("stage-" + pupil.StageKey());
+        }
     }
     return shoot.Failed();
 }
@@ -432,7 +531,7 @@ bool ShowTutorial(const std::string& folder)
 bool ShowScreens(const std::string& folder)
 {
     bool failed = false;
-    for (const auto show : {ShowRound, ShowTutorial, ShowStart, ShowTrouble})
+    for (const auto show : {ShowStart, ShowLoading, ShowTrouble, ShowRound, ShowTouch, ShowTutorial})
         failed |= show(folder);
     return failed;
 }
