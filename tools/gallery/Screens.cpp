@@ -5,12 +5,14 @@
 #include "backend/TrainerBackend.h"
 #include "base/Checkout.h"
 #include "base/Text.h"
+#include "content/Lines.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "game/guests/Npc.h"
 #include "game/lobby/doors/PreloaderDoor.h"
+#include "game/player/hud/Widgets.h"
 #include "stage/TrainingGlobals.h"
 #include "stage/navigation/Navigator.h"
 #include "tools/gallery/Subjects.h"
@@ -37,6 +39,8 @@ namespace Backend = Zel::Trainer::Backend;
 /// The desktop's usual window, a large screen, and a phone held sideways.
 constexpr std::pair<int, int> kSizes[] = {{1280, 720}, {1920, 1080}, {844, 390}};
 constexpr double kPatienceSeconds = 60;
+/// Four rows of three.
+constexpr std::size_t kMostOptions = 12;
 
 /// The stand-in platform knows these two. Ann has done the tutorial, and her name is long enough to crowd a header.
 void AddAccounts(StandIn::LearningPlatform& platform)
@@ -220,6 +224,19 @@ std::pair<std::vector<FeedbackLine>, std::vector<FeedbackLine>> LongestFeedback(
     return {fromGuests, fromCoach};
 }
 
+/// The longest texts of options that the trainee can choose, each once. A tutorial stage keeps its goal there too.
+std::vector<std::string> LongestOptions(std::size_t count)
+{
+    std::vector<std::string> texts;
+    for (const auto& row : Backend::AllDialogs())
+        if (!row.GuestID && !row.OptionText.empty() && !row.DialogAssetId.starts_with("tut_stage") &&
+            std::ranges::find(texts, row.OptionText) == texts.end())
+            texts.emplace_back(row.OptionText);
+    std::ranges::sort(texts, std::greater{}, &std::string::size);
+    texts.resize(std::min(count, texts.size()));
+    return texts;
+}
+
 /// Stores a result without playing for it, as though the lesson had been played with those scores.
 void Finish(Shoot& shoot, const std::string& lessonId, double score)
 {
@@ -241,7 +258,7 @@ void Finish(Shoot& shoot, const std::string& lessonId, double score)
             }
 }
 
-/// From the splash to the loading of the shop, with every page of the login panel on the way.
+/// From the splash to the alley, with every page of the login panel on the way, and the terminal there.
 bool ShowStart(const std::string& folder)
 {
     Shoot shoot(folder, "start", [](App::GameOptions& options, StandIn::LearningPlatform& platform) {
@@ -302,6 +319,13 @@ bool ShowStart(const std::string& folder)
     shoot.Click("Terminal/login");
     shoot.Type("Terminal/input", "annelies.vanderwesterhuizen@kestrow.example");
     shoot.Picture("terminal-prompt");
+
+    // An error that ends the training, over whatever is shown.
+    shoot.expectedFailures = 1;
+    shoot.World().GetLog().Error(
+        "The record of your progress cannot be read: the file ends in the middle of a lesson.");
+    shoot.AwaitShown("ErrorPopup/close");
+    shoot.Picture("error");
     return shoot.Failed();
 }
 
@@ -323,7 +347,7 @@ bool ShowLoading(const std::string& folder)
     return shoot.Failed();
 }
 
-/// What a start that cannot go on says: no network, and then an error that stops the game.
+/// What a start without a network says.
 bool ShowTrouble(const std::string& folder)
 {
     Shoot shoot(folder, "trouble", [](App::GameOptions& options, StandIn::LearningPlatform& platform) {
@@ -332,11 +356,6 @@ bool ShowTrouble(const std::string& folder)
     shoot.platform.Fail("", StandIn::Fault::Drop());
     shoot.AwaitShown("Splash/message");
     shoot.Picture("offline");
-    shoot.expectedFailures = 1;
-    shoot.World().GetLog().Error(
-        "The record of your progress cannot be read: the file ends in the middle of a lesson.");
-    shoot.AwaitShown("ErrorPopup/close");
-    shoot.Picture("error");
     return shoot.Failed();
 }
 
@@ -417,6 +436,9 @@ bool ShowRound(const std::string& folder)
     game.Wait(1);
     shoot.Picture("door-ready");
     shoot.Use("LessonDoor");
+    shoot.Await("the cover", [&] { return shoot.Shown("Cover/cover") != nullptr; });
+    game.Wait(0.6);
+    shoot.Picture("cover");
     App::WaitForScene(game.game, App::kLevelScene);
     game.Wait(1);
     shoot.Picture("shop");
@@ -427,6 +449,11 @@ bool ShowRound(const std::string& folder)
     game.Play(game.trainee.Choose(game.trainee.FindOption("GroetPassend").value()));
     game.Play(game.trainee.Address(guest));
     shoot.Picture("options-next");
+    // The most that the panel holds, of the trainee's longest lines.
+    auto& options = dynamic_cast<UI::ListPanel&>(*Handle(shoot.World().Get<Engine::Ui>().Find("Dialog/options")));
+    options.SetupList(LongestOptions(kMostOptions), 0);
+    game.Wait(0.2);
+    shoot.Picture("options-longest");
     shoot.Press(Engine::Key::L);
     shoot.AwaitShown("DeveloperWindow/window");
     shoot.Picture("developer-window");
