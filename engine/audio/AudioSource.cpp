@@ -87,11 +87,6 @@ float AudioSource::Position() const
     return static_cast<float>(std::fmod(std::max(Progress(), 0.0), _clip->Length()));
 }
 
-float AudioSource::Loudness() const
-{
-    return IsSounding() ? _clip->LoudnessAt(Position()) : 0;
-}
-
 const Phoneme* AudioSource::CurrentPhoneme() const
 {
     return IsSounding() ? _clip->PhonemeAt(Position()) : nullptr;

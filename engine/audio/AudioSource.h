@@ -47,8 +47,7 @@ public:
     [[nodiscard]] bool IsSounding() const;
     /// Seconds into the clip; 0 when stopped or still waiting.
     [[nodiscard]] float Position() const;
-    /// Of what sounds now, before volume and distance. 0 and null while silent.
-    [[nodiscard]] float Loudness() const;
+    /// Of what sounds now. Null while silent.
     [[nodiscard]] const Phoneme* CurrentPhoneme() const;
 
     void OnEnable() override;

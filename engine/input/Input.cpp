@@ -23,11 +23,6 @@ void Input::PressAndRelease(Key key)
     Release(key);
 }
 
-Vec2 Input::ToViewport(Vec2 position) const
-{
-    return {position.x / _screenSize.x, 1 - position.y / _screenSize.y};
-}
-
 float Input::Axis(std::string_view name) const
 {
     if (name == "Mouse X")

@@ -89,7 +89,6 @@ public:
     [[nodiscard]] bool IsHeld(Key key) const { return _held[Index(key)]; }
     [[nodiscard]] bool WentDown(Key key) const { return _wentDown[Index(key)]; }
     [[nodiscard]] bool WentUp(Key key) const { return _wentUp[Index(key)]; }
-    [[nodiscard]] bool AnyWentDown() const { return _wentDown.any(); }
 
     // Mouse and screen
 
@@ -98,8 +97,6 @@ public:
     /// The middle of the screen while the cursor is captured.
     [[nodiscard]] Vec2 MousePosition() const { return _isCursorCaptured ? _screenSize / 2.0f : _mousePosition; }
     [[nodiscard]] Vec2 ScreenSize() const { return _screenSize; }
-    /// From (0, 0) at the bottom left to (1, 1) at the top right.
-    [[nodiscard]] Vec2 ToViewport(Vec2 position) const;
     /// A captured cursor is hidden and held in the window. The window follows this wish.
     [[nodiscard]] bool IsCursorCaptured() const { return _isCursorCaptured; }
     void SetCursorCaptured(bool isCaptured) { _isCursorCaptured = isCaptured; }

@@ -35,7 +35,6 @@ public:
     explicit Scenes(World& world);
 
     void Define(const std::string& name, SetUp setUp) { _setUps[name] = std::move(setUp); }
-    [[nodiscard]] bool IsDefined(const std::string& name) const { return _setUps.contains(name); }
 
     /// Loads at the end of the frame. An unknown name, or a set-up that throws, logs an error and fails.
     std::shared_ptr<const SceneLoadState> Load(std::string name, LoadMode mode = LoadMode::Replace);

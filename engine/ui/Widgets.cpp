@@ -1,7 +1,5 @@
 #include "engine/ui/Widgets.h"
 
-#include "base/Text.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -16,33 +14,6 @@ bool Presses(const WidgetEvent& event)
 }
 
 } // namespace
-
-float Text::PreferredHeight() const
-{
-    constexpr float kBodySize = 18;
-    constexpr float kLetterWidthPerSize = 0.53f;
-    constexpr float kLineHeightPerSize = 1.21f;
-    const float size = _data.fontSize > 0 ? _data.fontSize : kBodySize;
-
-    int lines = 1;
-    float used = 0;
-    for (const char byte : _data.text)
-    {
-        const bool continuesLetter = (byte & 0xC0) == 0x80;
-        used += continuesLetter ? 0 : size * kLetterWidthPerSize;
-        if (byte == '\n' || (_data.size.x > 0 && used > _data.size.x))
-        {
-            ++lines;
-            used = byte == '\n' ? 0 : size * kLetterWidthPerSize;
-        }
-    }
-    return float(lines) * size * kLineHeightPerSize;
-}
-
-std::string EscapeRichText(std::string_view text)
-{
-    return Base::ReplaceAll(Base::ReplaceAll(std::string(text), "&", "&amp;"), "<", "&lt;");
-}
 
 void Button::Receive(const WidgetEvent& event)
 {

@@ -16,13 +16,7 @@ public:
     /// 0 leaves it to the screen.
     [[nodiscard]] float FontSize() const { return _data.fontSize; }
     void SetFontSize(float size) { Change(_data.fontSize, size); }
-    /// The height that the text needs when it wraps at the width of `Size`. It is worked out from average letter
-    /// widths rather than measured, so that a run is the same with and without a window.
-    [[nodiscard]] float PreferredHeight() const;
 };
-
-/// Makes outside text safe to put into rich text.
-[[nodiscard]] std::string EscapeRichText(std::string_view text);
 
 /// An image, or a shape of the screen's own that has a colour and is filled up to a share: a bar, a ring.
 class Picture : public Widget
