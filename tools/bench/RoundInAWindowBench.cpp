@@ -29,6 +29,9 @@ public:
     FrameWatch(Playtest::Session& session, View::Window& window) : _session(session), _window(window)
     {
         session.afterStep = [this] { AfterStep(); };
+        // Those who came in before the watch began did not come in its frames.
+        if (const auto* lesson = session.GetWorld().Single<Score::LessonManager>())
+            _guests = lesson->Guests().size();
     }
 
     /// Each frame in full: its steps of the world and its drawing.
