@@ -10,7 +10,10 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
 #include <iostream>
 
 using namespace Playtest;
@@ -29,6 +32,7 @@ struct Request
     int rounds = 1;
     bool touch = false;
     bool window = false;
+    bool inARow = false;
     std::string shots;
     std::vector<int> size;
     std::optional<std::string> user;
@@ -40,13 +44,13 @@ struct Request
 class Spectator
 {
 public:
-    /// Unless it `drawsEveryFrame`, it draws only for its pictures.
-    Spectator(Session& session, bool drawsEveryFrame, std::string shotPrefix)
+    /// It draws a frame every so many steps; with none, only for its pictures.
+    Spectator(Session& session, int stepsPerFrame, std::string shotPrefix)
         : _window(session.GetWorld(), {.takesInput = false}), _shotPrefix(std::move(shotPrefix)),
           _onMoment(session.trainee.Moment.Subscribe([this](const std::string& name) { Shoot(name); }))
     {
-        session.afterStep = [this, drawsEveryFrame] {
-            if (++_steps % kStepsPerFrame == 0 && drawsEveryFrame)
+        session.afterStep = [this, stepsPerFrame] {
+            if (stepsPerFrame > 0 && ++_steps % stepsPerFrame == 0)
                 DrawFrame();
             if (_steps % kStepsPerShot == 0)
                 Shoot("view");
@@ -61,11 +65,14 @@ public:
         std::ranges::sort(_frameMs);
         if (!_frameMs.empty())
             line.Set("frameMs", std::round(10 * _frameMs[_frameMs.size() / 2]) / 10);
+        _frameMs.clear();
     }
+
+    /// Smooth play at 60 steps a second.
+    static constexpr int kStepsPerFrame = 2;
 
 private:
     using Clock = std::chrono::steady_clock;
-    static constexpr int kStepsPerFrame = 2;
     static constexpr int kStepsPerShot = 15 * 60;
 
     void DrawFrame()
@@ -93,7 +100,8 @@ private:
 #else
 struct Spectator
 {
-    Spectator(Session&, bool, const std::string&) { throw std::runtime_error("This build has no window."); }
+    static constexpr int kStepsPerFrame = 2;
+    Spectator(Session&, int, const std::string&) { throw std::runtime_error("This build has no window."); }
     void Resize(int, int) {}
     void Report(Json&) {}
 };
@@ -135,7 +143,7 @@ bool PlayOne(const Request& request, const std::string& title, std::uint64_t see
     Session session(OptionsFor(request, seed));
     std::optional<Spectator> spectator;
     if (request.window || !request.shots.empty())
-        spectator.emplace(session, request.window,
+        spectator.emplace(session, request.window ? Spectator::kStepsPerFrame : 0,
                           request.shots.empty() ? "" : fmt::format("{}/{}-{}", request.shots, title, seed));
     if (spectator && !request.size.empty())
         spectator->Resize(request.size[0], request.size[1]);
@@ -175,6 +183,56 @@ bool PlayLesson(const Request& request, const std::string& lesson, std::uint64_t
     });
 }
 
+/// What the process holds in memory now, in MiB.
+double ResidentMiB()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return std::round(10.0 * static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20)) /
+           10;
+}
+
+/// Plays the lessons one after another in one game, going back to the lobby between them, as a trainee who stays
+/// does. Each line tells what the process holds in memory once the round is over.
+bool PlayInARow(const Request& request, const std::vector<std::string>& lessons)
+{
+    // A frame each game second draws every scene, at a pace at which a long row plays in minutes.
+    constexpr int kStepsPerGlance = 60;
+    Session session(OptionsFor(request, request.seed));
+    std::optional<Spectator> spectator;
+    if (request.window)
+        spectator.emplace(session, kStepsPerGlance, "");
+    if (spectator && !request.size.empty())
+        spectator->Resize(request.size[0], request.size[1]);
+
+    bool allSound = true;
+    for (int round = 0; round < request.rounds; ++round)
+        for (const std::string& lesson : lessons)
+        {
+            Json line = Json::Object({{"lesson", lesson}, {"trainee", request.trainee}, {"ended", false}});
+            bool ended = false;
+            session.GetWorld().GetLog().Guard([&] {
+                App::EnterLesson(session.game, lesson);
+                const Round played = session.PlayRound(*Base::EnumNamed<Manner>(request.trainee));
+                Describe(played, line);
+                App::EnterLobby(session.game);
+                ended = played.ended;
+            });
+            line.Set("ended", ended);
+            line.Set("errors", session.game.Failures().size());
+            line.Set("residentMiB", ResidentMiB());
+            if (spectator)
+                spectator->Report(line);
+            std::cout << line.Write() << std::endl;
+            allSound &= ended && session.game.Failures().empty();
+        }
+    for (const std::string& failure : session.game.Failures())
+        std::cerr << "in a row: " << failure << '\n';
+    return allSound;
+}
+
 bool PlayTutorial(const Request& request, std::uint64_t seed)
 {
     return PlayOne(request, "tutorial", seed, [&](Session& session, Json& line) {
@@ -211,6 +269,8 @@ int main(int argc, char** argv)
     command.add_option("--rounds", request.rounds, "Rounds of each lesson")->check(CLI::PositiveNumber);
     command.add_flag("--touch", request.touch, "Play with the touch controls");
     command.add_flag("--window", request.window, "Play in the real window");
+    command.add_flag("--in-a-row", request.inARow,
+                     "Play the lessons one after another in one game, telling its memory after each");
     command.add_option("--shots", request.shots, "Save pictures along the way in this folder; needs a display");
     command.add_option("--size", request.size, "The window's width and height")->expected(2);
     command.add_option("--password", request.password, "That user's password")
@@ -224,8 +284,11 @@ int main(int argc, char** argv)
 
     try
     {
+        const std::vector<std::string> lessons = request.lesson == "all" ? AllLessons() : std::vector{request.lesson};
+        if (request.inARow)
+            return PlayInARow(request, lessons) ? 0 : 1;
         bool allSound = true;
-        for (const std::string& lesson : request.lesson == "all" ? AllLessons() : std::vector{request.lesson})
+        for (const std::string& lesson : lessons)
             for (int round = 0; round < request.rounds; ++round)
                 allSound &= request.tutorial ? PlayTutorial(request, request.seed + round)
                                              : PlayLesson(request, lesson, request.seed + round);
