@@ -8,8 +8,6 @@ namespace Engine
 namespace
 {
 
-constexpr float kFaintestUsableAlpha = 0.01f;
-
 /// Level by level, so that a name inside a list's row never hides the same name outside it.
 Widget* FindNearest(const Entity& top, std::string_view name)
 {

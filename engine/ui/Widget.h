@@ -56,6 +56,9 @@ struct WidgetEvent
     float value = 0;
 };
 
+/// A widget drawn fainter than this, all its parents' alpha counted, takes no input.
+constexpr float kFaintestUsableAlpha = 0.01f;
+
 /// A piece of a screen: the state that game code sets and reads. The screen's QML file gives it a look by its name,
 /// which is its entity's. A plain widget is a group: hiding, fading or disabling it does so to all below it.
 class Widget : public Drawable

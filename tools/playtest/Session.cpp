@@ -74,13 +74,15 @@ Round Session::PlayRound(Manner manner)
     {
         const Handle lesson = GetWorld().Single<Score::LessonManager>();
         const double start = GetWorld().GetTime().GameSeconds();
+        // A trainee who leaves may take the shop down within a step, before the switch is seen.
+        const auto isGone = [&] { return !lesson.Get(); };
         PlayUntil(
             Behave(manner, attempt),
-            [&] { return lesson->HasResult() || IsSwitchingScenes() || !game.Failures().empty(); },
+            [&] { return isGone() || lesson->HasResult() || IsSwitchingScenes() || !game.Failures().empty(); },
             kLongestRoundSeconds);
         round.gameSeconds = GetWorld().GetTime().GameSeconds() - start;
-        round.ended = lesson->HasResult();
-        if (round.ended || !IsSwitchingScenes())
+        round.ended = !isGone() && lesson->HasResult();
+        if (round.ended || !game.Failures().empty() || (!isGone() && !IsSwitchingScenes()))
             break;
         RunUntil([this] { return !IsSwitchingScenes(); }, kLongestRoundSeconds);
         App::EnterLesson(game, round.lesson);

@@ -1,6 +1,7 @@
 #include "game/player/dialog/PlayerInteraction.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/Widget.h"
 #include "game/guests/Npc.h"
 #include "game/guests/NpcSpeechManager.h"
 #include "game/guests/contact/ContactManager.h"
@@ -196,7 +197,9 @@ Base::Routine PlayerInteraction::CheckFocusedAngle()
     float alpha = GetAlphaFocus(targetAngle, start, true);
     _dialogUI->FocusLevel(alpha);
 
-    while (FocusedNpc() && alpha > 0)
+    // A panel too faint to be worked counts as faded out: it could be neither seen nor closed, and its guest would
+    // wait for a choice.
+    while (FocusedNpc() && alpha >= Engine::kFaintestUsableAlpha)
     {
         co_await Base::NextFrame();
         // Closing the dialog would close the menu too.

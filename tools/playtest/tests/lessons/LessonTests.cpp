@@ -145,3 +145,12 @@ TEST(Play, TheSameSeedGivesTheSameRound)
     EXPECT_NE(summary(8), first);
     EXPECT_EQ(summary(7), first);
 }
+
+// Rounds that once did not end: in the first, the random trainee takes the shop down as it leaves, within a step; in
+// the others, a nudge leaves an option panel that is too faint to be worked holding its guest.
+TEST(Play, RoundsThatOnceHungEnd)
+{
+    PlayLesson("module3level1", Manner::random, 4002);
+    PlayLesson("module2level7", Manner::model, 2002);
+    PlayLesson("module2level1", Manner::rude, 3038);
+}

@@ -157,6 +157,17 @@ TEST_P(OpenPanel, FadesAndClosesWhenTheTraineeIsPushedAway)
     ExpectFreeToGoOn();
 }
 
+// Pushed to within a hair of the full fade, the panel could be neither seen nor worked, yet it held the trainee and
+// kept its guest waiting for a choice.
+TEST_P(OpenPanel, ClosesOnceTooFaintToWork)
+{
+    Engine::Entity& body = *world.FindByTag("Player");
+    body.SetPosition(body.Position() + 0.2492f * body.Right());
+    session.Wait(0.1);
+    ExpectFreeToGoOn();
+    EXPECT_FALSE(world.Get<Dialog::DialogController>().PickingOption);
+}
+
 TEST_P(OpenPanel, ClosesWhenTheGuestIsGone)
 {
     guest->GetEntity().Destroy();
