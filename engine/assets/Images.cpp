@@ -28,6 +28,27 @@ void RequireWhole(const Pixels& pixels)
         throw AssetError("The pixels do not fill their picture.");
 }
 
+/// The decoder reserves room for a PNG chunk by the length that it claims, before it sees whether the file holds
+/// that much. So a few bytes could ask for gigabytes, unless every chunk is seen to fit first.
+bool ChunksFit(std::string_view png)
+{
+    constexpr std::size_t kSignature = 8, kFrame = 12; // length, type, and a checksum after the data
+    for (std::size_t at = kSignature; at < png.size();)
+    {
+        if (png.size() - at < kFrame)
+            return false;
+        std::uint32_t length = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            length = length << 8 | static_cast<unsigned char>(png[at + i]);
+        if (length > png.size() - at - kFrame)
+            return false;
+        if (png.substr(at + 4, 4) == "IEND")
+            return true;
+        at += kFrame + length;
+    }
+    return false;
+}
+
 } // namespace
 
 void CheckImage(const Image& image)
@@ -40,6 +61,8 @@ void CheckImage(const Image& image)
         throw AssetError(fmt::format("The picture \"{}\" is neither PNG nor JPEG.", image.name));
     if (width > kLongestSide || height > kLongestSide)
         throw AssetError(fmt::format("The picture \"{}\" is too large.", image.name));
+    if (bytes.starts_with("\x89PNG") && !ChunksFit(bytes))
+        throw AssetError(fmt::format("The picture \"{}\" is cut off.", image.name));
 }
 
 Pixels DecodeImage(const Image& image)

@@ -94,6 +94,17 @@ TEST(Gltf, AModelComesBackAsItWasWritten)
     EXPECT_EQ(DecodeImage(*material.albedo).rgba, kChequer.rgba);
 }
 
+TEST(Images, APngWhoseChunksOverrunTheFileIsRefusedBeforeDecoding)
+{
+    const std::string whole = EncodePng(kChequer);
+    const std::size_t data = whole.find("IDAT") - 4;
+    std::string huge = whole; // claims a gigabyte of pixel data, for which the decoder would reserve room
+    huge.replace(data, 4, std::string("\x40\x00\x00\x00", 4));
+    for (const std::string& bytes : {huge, whole.substr(0, whole.size() - 8), whole.substr(0, data + 10)})
+        EXPECT_THROW(static_cast<void>(MakeImage("cut", bytes)), AssetError) << bytes.size();
+    EXPECT_EQ(DecodeImage(*MakeImage("whole", whole)).rgba, kChequer.rgba);
+}
+
 TEST(Gltf, FaultsThatWouldReadOutOfBoundsAreRefused)
 {
     const std::pair<std::string, std::string> edits[] = {{R"("children":[1])", R"("children":[0])"},
