@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 
+#include <algorithm>
 #include <regex>
 
 namespace App
@@ -32,6 +33,16 @@ bool HasForeignEscape(const std::string& rule)
     return false;
 }
 
+/// The matcher's parser overflows on a count or a back-reference of many digits. No sensible rule has one.
+bool HasLongNumber(const std::string& rule)
+{
+    constexpr std::size_t kLongestNumber = 6;
+    for (std::size_t at = rule.find_first_of("{,\\"); at != std::string::npos; at = rule.find_first_of("{,\\", at + 1))
+        if (std::min(rule.find_first_not_of("0123456789", at + 1), rule.size()) - at - 1 > kLongestNumber)
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::optional<FwLabel> RefusalOf(LoginResult result)
@@ -50,7 +61,8 @@ std::optional<FwLabel> RefusalOf(LoginResult result)
 
 bool MeetsPasswordRule(const std::string& password, const std::string& rule)
 {
-    if (password.size() > kLongestCheckedText || rule.size() > kLongestCheckedText || HasForeignEscape(rule))
+    if (password.size() > kLongestCheckedText || rule.size() > kLongestCheckedText || HasForeignEscape(rule) ||
+        HasLongNumber(rule))
         return true;
     try
     {
