@@ -28,6 +28,8 @@ struct Descriptor
     int number;
 };
 
+constexpr const char* kDraft = ".draft-";
+
 bool WriteAll(int file, std::string_view content)
 {
     while (!content.empty())
@@ -75,7 +77,7 @@ bool WriteFile(const std::string& path, std::string_view content, FileAccess acc
     std::filesystem::create_directories(folder, ignored);
 
     // The draft is born owner-only, so a secret is never readable by others, even briefly.
-    std::string draft = path + ".XXXXXX";
+    std::string draft = path + kDraft + "XXXXXX";
     const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
     if (file.number < 0)
         return false;
@@ -93,6 +95,19 @@ bool WriteFile(const std::string& path, std::string_view content, FileAccess acc
     if (entries.number >= 0)
         fsync(entries.number);
     return true;
+}
+
+void RemoveDrafts(const std::string& path)
+{
+    std::error_code ignored;
+    const std::filesystem::path file = std::filesystem::absolute(path, ignored);
+    const std::string prefix = file.filename().string() + std::string(kDraft);
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ignored))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.starts_with(prefix))
+            std::filesystem::remove(entry.path(), ignored);
+    }
 }
 
 TemporaryFolder::TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "kestrow-XXXXXX")

@@ -19,8 +19,11 @@ enum class FileAccess
 };
 
 /// Replaces the file in one step, making its folders if need be: a crash or a failure leaves the old content whole.
+/// The new content is written to a draft beside it first, which a killed process leaves behind.
 [[nodiscard]] bool WriteFile(const std::string& path, std::string_view content,
                              FileAccess access = FileAccess::Everyone);
+/// Deletes the drafts that `WriteFile` left of this file. Only one process may write the file at a time.
+void RemoveDrafts(const std::string& path);
 
 /// A new, empty folder that goes with all its content when this object does.
 class TemporaryFolder

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 
@@ -174,6 +175,22 @@ TEST(Files, AWriteThatIsCutShortLeavesTheOldContent)
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadFile(folder / "file"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(Files, TheDraftsOfKilledWritesCanBeRemoved)
+{
+    const TemporaryFolder folder;
+    ASSERT_TRUE(WriteFile(folder / "file", "new"));
+    for (const char* name :
+         {"file.draft-a1B2c3", "file.draft-XyZ789", "file.backup", "file.draft-1", "other.draft-a1B2c3"})
+        ASSERT_TRUE(WriteFile(folder / name, "old"));
+
+    RemoveDrafts(folder / "file");
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        left.push_back(entry.path().filename());
+    std::ranges::sort(left);
+    EXPECT_EQ(left, (std::vector<std::string>{"file", "file.backup", "file.draft-1", "other.draft-a1B2c3"}));
 }
 
 } // namespace

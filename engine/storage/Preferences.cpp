@@ -10,6 +10,7 @@ namespace Engine
 
 Preferences::Preferences(std::string file) : _file(std::move(file))
 {
+    Base::RemoveDrafts(_file);
     if (!Base::FileExists(_file) || Load())
         return;
     _values.clear();

@@ -12,7 +12,8 @@ namespace Engine
 class Preferences
 {
 public:
-    /// Reads the file. One that is damaged is set aside with ".damaged" added to its name, and the store starts empty.
+    /// Reads the file, and deletes the drafts of saves that were cut off. One that is damaged is set aside with
+    /// ".damaged" added to its name, and the store starts empty.
     explicit Preferences(std::string file);
 
     /// The empty text for a missing key.
