@@ -128,6 +128,27 @@ TEST_F(ErrorReports, AnErrorBeforeStartUpShowsAtOnceAndIsReportedWithItsStackCut
     EXPECT_EQ(AwaitRequest("oops")["Stack trace"].AsString().size(), 15000u);
 }
 
+TEST_F(ErrorReports, NeitherTheReportNorALogNorThePlainFileHoldsAPasswordOrTheKey)
+{
+    std::string logged;
+    services.Listen(world.GetLog().Written, [&](const Engine::LogEntry& entry) { logged += entry.text + '\n'; });
+    Arm();
+    Run(globals.Backend->Login("bob", "wrong secret", true, nullptr));
+    LogIn("ann");
+    services.CallAfter(0, [] { throw Base::Error("boom"); });
+    const std::string report = AwaitRequest("/gateway/oops").Write();
+    for (const auto& entry : appLog)
+        logged += entry.text + '\n';
+
+    ASSERT_THAT(logged, HasSubstr("boom"));
+    ASSERT_THAT(report, HasSubstr("boom"));
+    const std::string file = Base::ReadFile(folder / "data/preferences.json").value();
+    ASSERT_THAT(file, HasSubstr("\"storage\""));
+    for (const std::string& text : {report, logged, file})
+        for (const char* secret : {"secret", "0123456789abcdef", "MDEyMzQ1Njc4OWFiY2RlZ"})
+            EXPECT_THAT(text, Not(HasSubstr(secret)));
+}
+
 class Preferences : public StageFixture
 {
 protected:
