@@ -9,7 +9,11 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 
 # Designated initialisers leave fields out on purpose, and g++ 12 sees overlaps in std::string that are not there.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+# Warnings stop the build of g++ only. Clang, which only the fuzzing build uses, warns of other things.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Werror -Wno-restrict -Wno-maybe-uninitialized)
+endif()
 include_directories("${PROJECT_SOURCE_DIR}")
 
 find_program(CCACHE ccache)
