@@ -43,6 +43,28 @@ bool HasLongNumber(const std::string& rule)
     return false;
 }
 
+/// A quantifier on a quantifier, as in "a**", is no regular expression elsewhere. Ours takes it, and then tries
+/// exponentially many ways to match it.
+bool HasStackedQuantifiers(const std::string& rule)
+{
+    const auto isQuantifier = [](char c) { return c == '*' || c == '+' || c == '?' || c == '}'; };
+    bool inClass = false;
+    for (std::size_t at = 0; at < rule.size(); ++at)
+    {
+        if (rule[at] == '\\')
+            ++at;
+        else if (inClass || rule[at] == '[')
+            inClass = rule[at] != ']' || !inClass;
+        else if (isQuantifier(rule[at]))
+        {
+            const std::size_t next = at + 1 < rule.size() && rule[at + 1] == '?' ? at + 2 : at + 1; // lazy
+            if (next < rule.size() && (isQuantifier(rule[next]) || rule[next] == '{'))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<FwLabel> RefusalOf(LoginResult result)
@@ -62,7 +84,7 @@ std::optional<FwLabel> RefusalOf(LoginResult result)
 bool MeetsPasswordRule(const std::string& password, const std::string& rule)
 {
     if (password.size() > kLongestCheckedText || rule.size() > kLongestCheckedText || HasForeignEscape(rule) ||
-        HasLongNumber(rule))
+        HasLongNumber(rule) || HasStackedQuantifiers(rule))
         return true;
     try
     {

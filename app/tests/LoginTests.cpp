@@ -186,7 +186,10 @@ TEST(PasswordRule, IsSearchedForAndLeftToThePlatformWhenItCannotBeApplied)
                                                                 {"^\\\\A$", "x", false},
                                                                 {"^.{2,}$", "x", false},
                                                                 {"^a{2,7777777777777777777}$", "a", true},
-                                                                {"(a)\\77777777777", "a", true}};
+                                                                {"(a)\\77777777777", "a", true},
+                                                                {"^.*************!$", "Winter-Coat 2024", true},
+                                                                {"^a*?b+?\\**[*+]?$", "aab*+", true},
+                                                                {"^a*?b+?\\**[*+]?$", "aab+*", false}};
     for (const auto& [rule, password, accepted] : cases)
         EXPECT_EQ(MeetsPasswordRule(password, rule), accepted) << rule;
     EXPECT_TRUE(MeetsPasswordRule(std::string(1'000'000, 'a'), "^.*$"));
