@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <vector>
 
 namespace App
 {
@@ -65,6 +66,40 @@ bool HasStackedQuantifiers(const std::string& rule)
     return false;
 }
 
+/// A repeated group that itself repeats or has alternatives, as in "(a|b)*" or "(a+)+", lets the matcher try
+/// exponentially many ways through a password. Such a rule is left to the platform.
+bool HasNestedRepetition(const std::string& rule)
+{
+    const auto isQuantifier = [](char c) { return c == '*' || c == '+' || c == '?' || c == '{'; };
+    std::vector<bool> varies{false}; // for each open group, and the whole rule below them
+    bool inClass = false;
+    for (std::size_t at = 0; at < rule.size(); ++at)
+    {
+        const char c = rule[at];
+        if (c == '\\')
+            ++at;
+        else if (inClass || c == '[')
+            inClass = c != ']' || !inClass;
+        else if (c == '(')
+        {
+            varies.push_back(false);
+            if (at + 1 < rule.size() && rule[at + 1] == '?')
+                ++at; // a group's kind, not a quantifier
+        }
+        else if (c == ')' && varies.size() > 1)
+        {
+            const bool inner = varies.back();
+            varies.pop_back();
+            if (inner && at + 1 < rule.size() && isQuantifier(rule[at + 1]))
+                return true;
+            varies.back() = varies.back() || inner;
+        }
+        else if (c == '|' || isQuantifier(c))
+            varies.back() = true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<FwLabel> RefusalOf(LoginResult result)
@@ -84,7 +119,7 @@ std::optional<FwLabel> RefusalOf(LoginResult result)
 bool MeetsPasswordRule(const std::string& password, const std::string& rule)
 {
     if (password.size() > kLongestCheckedText || rule.size() > kLongestCheckedText || HasForeignEscape(rule) ||
-        HasLongNumber(rule) || HasStackedQuantifiers(rule))
+        HasLongNumber(rule) || HasStackedQuantifiers(rule) || HasNestedRepetition(rule))
         return true;
     try
     {

@@ -177,19 +177,23 @@ TEST_F(LoginPanel, TheConsoleAndTheTutorialChordAreForDevelopmentOnly)
 
 TEST(PasswordRule, IsSearchedForAndLeftToThePlatformWhenItCannotBeApplied)
 {
-    const std::tuple<const char*, const char*, bool> cases[] = {{"", "x", true},
-                                                                {"\\d", "a1b", true},
-                                                                {"^\\d+$", "a1b", false},
-                                                                {"^(?=.*[A-Z]).{3,}$", "abc", false},
-                                                                {"([", "x", true},
-                                                                {"\\A.{4,}\\z", "abcd", true},
-                                                                {"^\\\\A$", "x", false},
-                                                                {"^.{2,}$", "x", false},
-                                                                {"^a{2,7777777777777777777}$", "a", true},
-                                                                {"(a)\\77777777777", "a", true},
-                                                                {"^.*************!$", "Winter-Coat 2024", true},
-                                                                {"^a*?b+?\\**[*+]?$", "aab*+", true},
-                                                                {"^a*?b+?\\**[*+]?$", "aab+*", false}};
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"", "x", true},
+        {"\\d", "a1b", true},
+        {"^\\d+$", "a1b", false},
+        {"^(?=.*[A-Z]).{3,}$", "abc", false},
+        {"([", "x", true},
+        {"\\A.{4,}\\z", "abcd", true},
+        {"^\\\\A$", "x", false},
+        {"^.{2,}$", "x", false},
+        {"^a{2,7777777777777777777}$", "a", true},
+        {"(a)\\77777777777", "a", true},
+        {"^.*************!$", "Winter-Coat 2024", true},
+        {"^a*?b+?\\**[*+]?$", "aab*+", true},
+        {"^a*?b+?\\**[*+]?$", "aab+*", false},
+        {"^((((a|)|)|)|)*!$", "aaaaaaaaaaaaaaaaaaaaaaaaa", true},
+        {"^(a+)+!$", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", true},
+        {"^(?=.*[A-Z])(?=(.)*\\d)(x|y)(ab){2}$", "Qxabab", false}};
     for (const auto& [rule, password, accepted] : cases)
         EXPECT_EQ(MeetsPasswordRule(password, rule), accepted) << rule;
     EXPECT_TRUE(MeetsPasswordRule(std::string(1'000'000, 'a'), "^.*$"));
