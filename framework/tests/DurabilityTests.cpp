@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -94,12 +95,16 @@ void ExpectNoneLost(const Rounds& reported, const Rounds& held, const std::strin
     }
 }
 
-/// Starts the app in a process of its own, kills it after `delay`, and answers what it reported until then.
-std::string RunAndKill(TestDevice& device, int firstRound, std::chrono::microseconds delay, bool fullDisk)
+/// Starts the app in a process of its own and kills it after `delay`, or, without one, as soon as it has reported
+/// its first step. Answers what it reported until then, and how long it lived.
+std::pair<std::string, std::chrono::microseconds> RunAndKill(TestDevice& device, int firstRound,
+                                                             std::optional<std::chrono::microseconds> delay,
+                                                             bool fullDisk)
 {
     int pipe[2];
     if (::pipe(pipe) != 0)
         throw Base::InvalidOperationError("No pipe");
+    const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0)
     {
@@ -107,18 +112,23 @@ std::string RunAndKill(TestDevice& device, int firstRound, std::chrono::microsec
         Run(device, firstRound, pipe[1], fullDisk);
     }
     close(pipe[1]);
-    std::this_thread::sleep_for(delay);
+    std::string reports;
+    char buffer[4096];
+    if (delay)
+        std::this_thread::sleep_for(*delay);
+    else
+        for (ssize_t got; reports.find('\n') == std::string::npos && (got = read(pipe[0], buffer, sizeof buffer)) > 0;)
+            reports.append(buffer, static_cast<std::size_t>(got));
+    const auto lived = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status)) << "The app ended by itself with " << WEXITSTATUS(status);
 
-    std::string reports;
-    char buffer[4096];
     for (ssize_t got; (got = read(pipe[0], buffer, sizeof buffer)) > 0;)
         reports.append(buffer, static_cast<std::size_t>(got));
     close(pipe[0]);
-    return reports;
+    return {reports, lived};
 }
 
 // KESTROW_KILLS sets how often the app is killed; the default is a short run.
@@ -131,17 +141,26 @@ TEST(Durability, AKillWhileSavingOrSyncingOrAFullDiskLosesNoSavedResult)
     TestDevice device(lms.GatewayUri());
     ASSERT_EQ(device.Login("ann", kPassword), LoginResult::Ok);
 
-    std::mt19937 random(12);
     Rounds saved, synced;
     int nextRound = 0, fullDisks = 0;
+    const auto take = [&](const std::string& text) {
+        std::istringstream reports(text);
+        for (std::string kind, lesson; reports >> kind >> lesson >> nextRound;)
+            (kind == "saved" ? saved : synced)[lesson] = nextRound++;
+    };
+    // The kills fall within a few of the app's first steps, however fast this build runs: a sanitised one is slower.
+    const auto [firstReports, firstStep] = RunAndKill(device, nextRound, std::nullopt, false);
+    take(firstReports);
+    device.Restart();
+    const auto latest = static_cast<int>(4 * firstStep.count());
+
+    std::mt19937 random(12);
     for (int kill = 0; kill < kills && !testing::Test::HasFailure(); ++kill)
     {
         const bool fullDisk = kill % 5 == 4;
         fullDisks += fullDisk;
-        const auto delay = std::chrono::microseconds(std::uniform_int_distribution(0, 60'000)(random));
-        std::istringstream reports(RunAndKill(device, nextRound, delay, fullDisk));
-        for (std::string kind, lesson; reports >> kind >> lesson >> nextRound;)
-            (kind == "saved" ? saved : synced)[lesson] = nextRound++;
+        const auto delay = std::chrono::microseconds(std::uniform_int_distribution(0, latest)(random));
+        take(RunAndKill(device, nextRound, delay, fullDisk).first);
 
         // The next start finds a whole record, the old one or the new, with every result that was saved.
         device.log->text.clear();
