@@ -1,18 +1,8 @@
 // A glTF model, as a bundle's .glb file is decoded.
 
-#include "base/Errors.h"
-#include "engine/assets/AssetTypes.h"
-#include "tools/fuzz/Fuzz.h"
+#include "tools/fuzz/Assets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    try
-    {
-        const auto& type = Engine::AssetTypeOf(static_cast<const Engine::Model*>(nullptr));
-        const auto decoded = type.decode("fuzzed", std::string(Fuzz::Bytes(data, size)));
-    }
-    catch (const Base::Error&)
-    {
-    }
-    return 0;
+    return Fuzz::DecodeAsset<Engine::Model>(data, size);
 }
