@@ -44,11 +44,11 @@ bool HasLongNumber(const std::string& rule)
     return false;
 }
 
-/// A quantifier on a quantifier, as in "a**", is no regular expression elsewhere. Ours takes it, and then tries
-/// exponentially many ways to match it.
-bool HasStackedQuantifiers(const std::string& rule)
+/// Calls `visit` with the place of each character that the matcher reads as an operator: neither escaped nor in a
+/// class. `visit` may move the place on past what it has read, and ends the walk by answering true. Answers that.
+template <class Visit>
+bool AnyOperator(const std::string& rule, const Visit& visit)
 {
-    const auto isQuantifier = [](char c) { return c == '*' || c == '+' || c == '?' || c == '}'; };
     bool inClass = false;
     for (std::size_t at = 0; at < rule.size(); ++at)
     {
@@ -56,14 +56,23 @@ bool HasStackedQuantifiers(const std::string& rule)
             ++at;
         else if (inClass || rule[at] == '[')
             inClass = rule[at] != ']' || !inClass;
-        else if (isQuantifier(rule[at]))
-        {
-            const std::size_t next = at + 1 < rule.size() && rule[at + 1] == '?' ? at + 2 : at + 1; // lazy
-            if (next < rule.size() && (isQuantifier(rule[next]) || rule[next] == '{'))
-                return true;
-        }
+        else if (visit(at))
+            return true;
     }
     return false;
+}
+
+/// A quantifier on a quantifier, as in "a**", is no regular expression elsewhere. Ours takes it, and then tries
+/// exponentially many ways to match it.
+bool HasStackedQuantifiers(const std::string& rule)
+{
+    const auto isQuantifier = [](char c) { return c == '*' || c == '+' || c == '?' || c == '}'; };
+    return AnyOperator(rule, [&](std::size_t at) {
+        if (!isQuantifier(rule[at]))
+            return false;
+        const std::size_t next = at + 1 < rule.size() && rule[at + 1] == '?' ? at + 2 : at + 1; // lazy
+        return next < rule.size() && (isQuantifier(rule[next]) || rule[next] == '{');
+    });
 }
 
 /// A repeated group that itself repeats or has alternatives, as in "(a|b)*" or "(a+)+", lets the matcher try
@@ -72,15 +81,9 @@ bool HasNestedRepetition(const std::string& rule)
 {
     const auto isQuantifier = [](char c) { return c == '*' || c == '+' || c == '?' || c == '{'; };
     std::vector<bool> varies{false}; // for each open group, and the whole rule below them
-    bool inClass = false;
-    for (std::size_t at = 0; at < rule.size(); ++at)
-    {
+    return AnyOperator(rule, [&](std::size_t& at) {
         const char c = rule[at];
-        if (c == '\\')
-            ++at;
-        else if (inClass || c == '[')
-            inClass = c != ']' || !inClass;
-        else if (c == '(')
+        if (c == '(')
         {
             varies.push_back(false);
             if (at + 1 < rule.size() && rule[at + 1] == '?')
@@ -96,8 +99,8 @@ bool HasNestedRepetition(const std::string& rule)
         }
         else if (c == '|' || isQuantifier(c))
             varies.back() = true;
-    }
-    return false;
+        return false;
+    });
 }
 
 } // namespace
