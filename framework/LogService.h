@@ -6,8 +6,10 @@
 namespace Kiv::Framework
 {
 
-/// Most of the app logs under the name of the engine layer it runs on, the name that error reports give it too.
-inline constexpr std::string_view kDefaultLogCategory = "Kestrow Engine";
+/// The name of the engine layer that the app runs on, which error reports give with its version.
+inline constexpr std::string_view kEngineName = "Kestrow Engine";
+/// Most of the app logs under the engine layer's name.
+inline constexpr std::string_view kDefaultLogCategory = kEngineName;
 
 class IDovLogger
 {

@@ -24,7 +24,6 @@ using Kiv::Framework::FwLabel;
 constexpr float kStalledTimeScale = 0.00001f;
 constexpr int kLongestStackText = 15000;
 constexpr std::string_view kRule = "================================";
-constexpr const char* kEngineName = "Kestrow Engine";
 constexpr const char* kEngineVersion = "1.0";
 
 constexpr std::string_view kIgnoredTexts[] = {"Cannot create FMOD::Sound instance for resource",
@@ -181,7 +180,7 @@ void ErrorHandler::AddDevice(Report& report) const
     const auto& traits = GetWorld().Get<DeviceTraits>();
     const auto& display = GetWorld().Get<Engine::Display>();
     report.AddKeyValue("Platform", traits.platform);
-    report.AddKeyValue(fmt::format("{} version", kEngineName), kEngineVersion);
+    report.AddKeyValue(fmt::format("{} version", Kiv::Framework::kEngineName), kEngineVersion);
     report.AddKeyValue("System language", SystemLanguage());
     report.AddLine(" ");
     report.AddKeyValue("Operating system", device.operatingSystem);
