@@ -148,11 +148,12 @@ TEST(Durability, AKillWhileSavingOrSyncingOrAFullDiskLosesNoSavedResult)
         for (std::string kind, lesson; reports >> kind >> lesson >> nextRound;)
             (kind == "saved" ? saved : synced)[lesson] = nextRound++;
     };
-    // The kills fall within a few of the app's first steps, however fast this build runs: a sanitised one is slower.
+    // The kills fall within a few of the app's first steps, however fast this build runs: a sanitised one is slower,
+    // and a busy machine slows it further, so a run that saved nothing widens the span for the next.
     const auto [firstReports, firstStep] = RunAndKill(device, nextRound, std::nullopt, false);
     take(firstReports);
     device.Restart();
-    const auto latest = static_cast<int>(4 * firstStep.count());
+    auto latest = static_cast<int>(4 * firstStep.count());
 
     std::mt19937 random(12);
     for (int kill = 0; kill < kills && !testing::Test::HasFailure(); ++kill)
@@ -160,7 +161,10 @@ TEST(Durability, AKillWhileSavingOrSyncingOrAFullDiskLosesNoSavedResult)
         const bool fullDisk = kill % 5 == 4;
         fullDisks += fullDisk;
         const auto delay = std::chrono::microseconds(std::uniform_int_distribution(0, latest)(random));
+        const int roundsBefore = nextRound;
         take(RunAndKill(device, nextRound, delay, fullDisk).first);
+        if (!fullDisk && nextRound == roundsBefore)
+            latest *= 2;
 
         // The next start finds a whole record, the old one or the new, with every result that was saved.
         device.log->text.clear();
