@@ -2,6 +2,8 @@
 #include "app/menu/MenuManager.h"
 #include "app/scenes/Scenes.h"
 #include "backend/TrainerBackend.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
 #include "game/player/events/PauseManager.h"
@@ -95,9 +97,21 @@ TEST(Tour, TheModelTraineeTakesEveryStageWithEitherControlsAndEndsInTheLobby)
     {
         SCOPED_TRACE(touch ? "touch" : "mouse and keyboard");
         Newcomer newcomer({.seed = 3, .forceTouch = touch});
+        std::set<std::string> heard;
+        newcomer.afterStep = [&, coach = Handle(&newcomer.Coach())] {
+            if (coach.Get() && coach->Voice().Clip())
+                heard.insert(coach->Voice().Clip()->Name());
+        };
         EXPECT_FALSE(newcomer.HasStoredTheTutorialAsDone());
         ASSERT_TRUE(newcomer.pupil->Play(Manner::model));
         EXPECT_EQ(newcomer.pupil->Stages(), Joined({kMainTour, {"tut_stage_finished"}}));
+
+        // A stage explains the controls in use where it has a line for each, and otherwise has one for both.
+        const std::string controls = touch ? "_touch" : "_keyboard";
+        const std::string others = touch ? "_keyboard" : "_touch";
+        EXPECT_TRUE(heard.contains("tut_stage_zijwaartslopen" + controls));
+        EXPECT_FALSE(heard.contains("tut_stage_zijwaartslopen" + others));
+        EXPECT_TRUE(heard.contains("tut_stage_kiezen"));
         EXPECT_TRUE(newcomer.HasStoredTheTutorialAsDone());
         EXPECT_THAT(newcomer.game.Failures(), testing::IsEmpty());
     }
