@@ -26,7 +26,6 @@ public:
     /// The first decision falls in the next update.
     void StartDeciding();
     void StopDeciding() { _isDeciding = false; }
-    [[nodiscard]] bool IsDeciding() const { return _isDeciding; }
 
     /// With the name of the option that was taken.
     Base::Event<const std::string&> Decided;

@@ -24,7 +24,6 @@ class Picture : public Widget
 public:
     explicit Picture(std::shared_ptr<const Image> image = nullptr) { _data.image = std::move(image); }
 
-    [[nodiscard]] const std::shared_ptr<const Image>& GetImage() const { return _data.image; }
     void SetImage(std::shared_ptr<const Image> image) { Change(_data.image, std::move(image)); }
     [[nodiscard]] float Fill() const { return _data.value; }
     void SetFill(float share) { Change(_data.value, Clamp01(share)); }
