@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
 #include "game/player/TraineeSetUp.h"
+#include "game/player/dialog/SubtitleController.h"
 #include "game/player/events/ObserverHandler.h"
 #include "game/player/hud/Highlights.h"
 #include "game/player/objects/UsableObjects.h"
@@ -330,4 +331,41 @@ TEST(Widgets, ExpandingOnePanelOfAnAccordionFoldsTheOthers)
     }
     EXPECT_EQ(panels[0]->Size().y, 200);
     EXPECT_EQ(panels[1]->Size().y, 1000);
+}
+
+TEST(Subtitles, AreHeldLongerForLongerTextsUntilTheFirstTimerRunsOut)
+{
+    World world;
+    std::vector<std::string> warnings;
+    const auto listening = world.GetLog().Written.Subscribe([&](const LogEntry& entry) {
+        if (entry.level == LogLevel::Warning)
+            warnings.push_back(entry.text);
+    });
+    Entity& hud = world.Create("hud");
+    auto& subtitles = hud.Add<Dialog::SubtitleController>();
+    hud.Add<Dialog::SubtitleController>();
+    world.Step();
+    EXPECT_EQ(world.FindAll<Dialog::SubtitleController>().size(), 1);
+    EXPECT_EQ(warnings, std::vector<std::string>{"Multiple SubtitleControllers in the scene, removing this object."});
+    EXPECT_EQ(subtitles.Layout().position.y, 648);
+    EXPECT_EQ(subtitles.Layout().fontSize, 32);
+
+    // Three seconds, and 0.03 for each letter: an accented one counts once, although it takes two bytes.
+    int closed = 0;
+    std::string hundredLetters(50, 'a');
+    for (int i = 0; i < 50; ++i)
+        hundredLetters += "\xc3\xa9";
+    subtitles.OpenMessage(hundredLetters, [&] { ++closed; });
+    world.StepFor(5.9);
+    EXPECT_EQ(subtitles.DisplayedText(), hundredLetters);
+    world.StepFor(0.2);
+    EXPECT_EQ(subtitles.DisplayedText(), "");
+    EXPECT_EQ(closed, 1);
+
+    subtitles.OpenMessage("first", 1, nullptr);
+    world.StepFor(0.5);
+    subtitles.OpenMessage("second", 5, nullptr);
+    world.StepFor(0.6);
+    EXPECT_EQ(subtitles.DisplayedText(), "");
+    EXPECT_FALSE(subtitles.IsDisplaying());
 }
