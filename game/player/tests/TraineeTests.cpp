@@ -229,6 +229,45 @@ TEST(Objects, ACrookedThingIsPutStraightAboutItsPivot)
     EXPECT_LT(glm::distance(box.GetEntity().Position(), kInFrontOfTheEyes), 0.001f);
 }
 
+TEST(Objects, WhatTurnsKeepsItsRateAtAnyFrameRateAndAUsedOneStopsAtItsTarget)
+{
+    // At 360 degrees a second and ten frames a second, the last step is what is left of the turn.
+    const struct
+    {
+        float target;
+        std::vector<float> steps;
+    } cases[] = {{90, {36, 36, 18}}, {-90, {36, 36, 18}}, {0, {}}};
+    for (const auto& [target, steps] : cases)
+    {
+        Room room;
+        auto& box = room.Block(kInFrontOfTheEyes).Add<ObjectRotator>();
+        box.targetAngle = target;
+        room.world.Step();
+        room.input.PressAndRelease(Key::MouseLeft);
+        std::vector<float> turned;
+        for (int frame = 0; frame < 6; ++frame)
+        {
+            const Quat before = box.GetEntity().Rotation();
+            room.world.Step(0.1);
+            if (const float angle = AngleBetween(before, box.GetEntity().Rotation()); angle > 0.01f)
+                turned.push_back(std::round(angle));
+        }
+        EXPECT_EQ(turned, steps) << target;
+        EXPECT_TRUE(box.IsDone() && !box.IsInteractable()) << target;
+        EXPECT_LT(AngleBetween(box.GetEntity().Rotation(), FromEuler({0, -target, 0})), 0.01f) << target;
+    }
+
+    for (const double frameSeconds : {0.1, World::kSteppedFrameSeconds})
+    {
+        World world;
+        auto& fan = world.Create("fan").Add<Rotator>();
+        fan.RotateDirection = {0, 45, 0};
+        for (double time = 0; time < 1.999; time += frameSeconds)
+            world.Step(frameSeconds);
+        EXPECT_LT(AngleBetween(fan.GetEntity().Rotation(), FromEuler({0, 90, 0})), 0.5f) << frameSeconds;
+    }
+}
+
 TEST(Rig, AGlideWaitsForTheMenuAndHoldsTheTraineeUntilReleased)
 {
     Room room;
