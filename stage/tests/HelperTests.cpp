@@ -49,6 +49,19 @@ TEST(CustomMath, AnglesAreSeenFromTheTop)
         EXPECT_NEAR(c.first, c.second, 0.01) << "case " << &c - cases;
 }
 
+TEST(CustomMath, OfTwoThatAreEquallyNearTheLaterIsTheClosest)
+{
+    Engine::World world;
+    Engine::Entity* const far = &world.Create("far", {{0, 0, 5}});
+    Engine::Entity* const left = &world.Create("left", {{-1, 0, 0}});
+    Engine::Entity* const right = &world.Create("right", {{1, 0, 0}});
+    using CustomMath::Finder::GetTransformClosest;
+    EXPECT_EQ(GetTransformClosest(std::array{far, left, right}, {}), right);
+    EXPECT_EQ(GetTransformClosest(std::array{right, left, far}, {}), left);
+    EXPECT_EQ(GetTransformClosest(std::array{far}, {}), far);
+    EXPECT_EQ(GetTransformClosest({}, {}), nullptr);
+}
+
 TEST(Utilities, WeeksNamesAndCultures)
 {
     const auto weekOf = [](std::int64_t unixDays) { return Utilities::GetWeekOfYear({unixDays * 86'400'000'000}); };
