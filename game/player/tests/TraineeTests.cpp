@@ -348,6 +348,15 @@ TEST(Guidance, PointsAtTheFirstThingOfTheAreaThatIsStillToDo)
     EXPECT_EQ(shownAfter(2), (std::array{false, true, false}));
     manager.OnEnterOffice();
     EXPECT_EQ(shownAfter(3), (std::array{false, false, true}));
+
+    // Already in the office: the arrow stays. A cancel takes it down, and the next one that was due with it.
+    manager.OnEnterOffice();
+    EXPECT_EQ(shownAfter(1), (std::array{false, false, true}));
+    manager.CancelHighlight();
+    EXPECT_EQ(shownAfter(0), (std::array{false, false, false}));
+    manager.OnTVSelected();
+    manager.CancelHighlight();
+    EXPECT_EQ(shownAfter(3), (std::array{false, false, false}));
 }
 
 TEST(Widgets, ExpandingOnePanelOfAnAccordionFoldsTheOthers)
