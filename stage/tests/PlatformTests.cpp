@@ -53,6 +53,14 @@ TEST_F(Platform, AnUnreadableReplyIsAnErrorThatDoesNotQuoteIt)
     EXPECT_THAT(errors, ElementsAre(namesOnlyTheType, namesOnlyTheType));
 }
 
+TEST_F(Platform, AMissingShippedTextIsAnErrorWhetherItsNameStartsWithASlashOrNot)
+{
+    EXPECT_FALSE(platform->OpenReader("missing.txt"));
+    EXPECT_FALSE(platform->OpenReader("/missing.txt"));
+    EXPECT_THAT(errors, ElementsAre("Resource: Assets/Resources/RUQ/missing.txt not found",
+                                    "Resource: Assets/Resources/RUQ/missing.txt not found"));
+}
+
 TEST_F(Platform, StoredDataIsBase64AndNeverLostWithoutAWarning)
 {
     ASSERT_TRUE(platform->SetData(std::string("a\0b", 3)));
