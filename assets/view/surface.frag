@@ -31,7 +31,12 @@ vec3 ToSrgb(vec3 c)
 // Leaves dark and middle tones alone, and bends the bright ones so that they never clip.
 vec3 RollOff(vec3 c)
 {
+#if SRGB_LIGHT
+    // Where the knee of the linear curve lies in sRGB.
+    const float kKnee = 0.854;
+#else
     const float kKnee = 0.7;
+#endif
     vec3 over = max(c - kKnee, 0.0);
     return min(c, kKnee) + (1.0 - kKnee) * over / (over + 1.0 - kKnee);
 }
@@ -41,6 +46,27 @@ void MAIN()
 #if FEED
     // A canvas or a camera's picture is premultiplied sRGB already.
     FRAGCOLOR = texture(albedo, albedoPoint, kSharpen) * shade.a;
+#else
+#if SRGB_LIGHT
+    // Baked light and stored colours multiply as they are, in sRGB: the curve is nearly a power, so that this is close
+    // to lighting in linear colour, at a fraction of the cost.
+    vec4 base = shade;
+#if ALBEDO
+    base *= texture(albedo, albedoPoint, kSharpen);
+#endif
+#if CUTOUT
+    if (base.a < cutoff)
+        discard;
+#endif
+    float alpha = mix(1.0, base.a, blends) * fade;
+    vec3 light = base.rgb;
+#if LIGHT_MAP
+    light *= texture(lightMap, lightPoint).rgb;
+#endif
+#if ROLL_OFF
+    light = RollOff(light);
+#endif
+    FRAGCOLOR = vec4(clamp(mix(light, highlight.rgb, 0.4 * highlight.a), 0.0, 1.0) * alpha, alpha);
 #else
     vec4 base = shade;
 #if ALBEDO
@@ -88,5 +114,6 @@ void MAIN()
     light = RollOff(light);
 #endif
     FRAGCOLOR = vec4(ToSrgb(clamp(mix(light, highlight.rgb, marked), 0.0, 1.0)) * alpha, alpha);
+#endif
 #endif
 }

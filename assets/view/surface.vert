@@ -11,6 +11,17 @@ VARYING vec3 facing;
 VARYING vec3 toEye;
 #endif
 
+#if SRGB_LIGHT
+// As in surface.frag.
+vec3 ToSrgb(vec3 c)
+{
+    vec3 root2 = sqrt(c);
+    vec3 root4 = sqrt(root2);
+    vec3 curve = 0.6620027 * root2 + 0.6841221 * root4 - 0.3235836 * sqrt(root4) - 0.0225411 * c;
+    return mix(12.92 * c, curve, step(0.0031308, c));
+}
+#endif
+
 void MAIN()
 {
     shade = COLOR * tint;
@@ -19,6 +30,10 @@ void MAIN()
     shade *= INSTANCE_COLOR;
 #else
     mat4 place = MODEL_MATRIX;
+#endif
+#if SRGB_LIGHT
+    // The light of a corner, in sRGB, for the fragments to multiply by their stored colours.
+    shade.rgb = ToSrgb(max(shade.rgb * lightScale, 0.0));
 #endif
     vec4 point = place * vec4(VERTEX, 1.0);
 #if ALBEDO

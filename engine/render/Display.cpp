@@ -12,9 +12,9 @@ namespace
 {
 
 constexpr QualityLevel kLevels[] = {
-    {"Fastest", 1080, 1, 0.75f, false}, {"Fast", 1080, 1, 1, true}, {"Modest", 1080, 2, 1.25f, true},
-    {"Balanced", 1080, 4, 1.5f, true},  {"Fine", 1440, 4, 2, true}, {"Finer", 2160, 4, 3, true},
-    {"Finest", 4320, 8, 5, true},
+    {"Fastest", 1080, 1, 0.75f, false, false}, {"Fast", 1080, 1, 1, true, true}, {"Modest", 1080, 2, 1.25f, true, true},
+    {"Balanced", 1080, 4, 1.5f, true, true},   {"Fine", 1440, 4, 2, true, true}, {"Finer", 2160, 4, 3, true, true},
+    {"Finest", 4320, 8, 5, true, true},
 };
 
 /// What follows `key` and its separator on the first line of a file that starts with it.

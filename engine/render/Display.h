@@ -15,6 +15,9 @@ struct QualityLevel
     int samples;        ///< Per pixel, against jagged edges.
     float detailReach;  ///< Stretches the distances at which coarser meshes take over.
     bool blendsMipmaps; ///< Otherwise a texture steps from one size to the next.
+    /// Otherwise baked light multiplies a surface's colours as they are stored, in sRGB. That is close, since the
+    /// curve is nearly a power, and spares a software renderer about an eighth of the work of a frame in the shop.
+    bool lightsLinearly;
 };
 
 /// Cheapest first.

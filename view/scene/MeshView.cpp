@@ -31,7 +31,7 @@ void MeshView::Restyle(const Engine::QualityLevel& quality)
         MakeParts();
     for (Part& part : _parts)
         part.piece->SetLook({_renderer.MaterialOf(*part.surface), _renderer.Opacity(), _renderer.Highlight(),
-                             _renderer.IsOnTop(), quality.blendsMipmaps, _feed});
+                             _renderer.IsOnTop(), quality.blendsMipmaps, quality.lightsLinearly, _feed});
 }
 
 void MeshView::Move(const Engine::Lighting* lighting)

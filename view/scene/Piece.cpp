@@ -33,11 +33,14 @@ QStringList FeaturesOf(const Look& look, bool instanced)
 {
     const Engine::Material& material = look.material;
     const bool fed = look.feed != nullptr;
+    const bool glows = material.glow.r > 0 || material.glow.g > 0 || material.glow.b > 0;
+    const bool baked = !fed && material.shading == Shading::Baked;
     const std::pair<const char*, bool> all[] = {
         {"FEED", fed},
         {"INSTANCED", instanced},
         {"ALBEDO", fed || material.albedo},
-        {"LIGHT_MAP", !fed && material.shading == Shading::Baked && material.lightMap},
+        {"LIGHT_MAP", baked && material.lightMap},
+        {"SRGB_LIGHT", baked && !look.lightsLinearly && !glows},
         {"LIT", !fed && material.shading == Shading::Lit},
         {"ROLL_OFF", !fed && material.shading != Shading::Unlit},
         {"CUTOUT", !fed && material.alphaMode == AlphaMode::Cutout},
@@ -74,7 +77,11 @@ void Piece::SetLook(const Look& look)
     const bool blends = translucent || look.opacity < 1;
     const float roughness = glm::clamp(material.roughness, 0.05f, 1.0f);
     _material->setProperty("tint", QVector4D(Linear(material.color), material.color.a));
-    _material->setProperty("highlight", QVector4D(Linear(look.highlight), look.highlight.a));
+    const bool srgbLight = features.contains("SRGB_LIGHT");
+    _material->setProperty(
+        "highlight",
+        QVector4D(srgbLight ? QVector3D(look.highlight.r, look.highlight.g, look.highlight.b) : Linear(look.highlight),
+                  look.highlight.a));
     _material->setProperty("glow", Linear(material.glow));
     _material->setProperty("wrap", material.skin ? kSkinWrap : kPlainWrap);
     _material->setProperty("lightScale", material.shading == Shading::Baked ? material.lightScale : 1);

@@ -16,6 +16,7 @@ struct Look
     Engine::Color highlight{1, 1, 1, 0};
     bool onTop = false;
     bool blendsMipmaps = true;
+    bool lightsLinearly = true;
     QQuickItem* feed = nullptr; ///< A live picture that takes the place of the material's.
 };
 

@@ -101,6 +101,7 @@ TEST_F(Pictures, MaterialsGiveTheColoursThatTheyPromise)
         {"a texture", {.shading = Shading::Unlit, .albedo = ImageOf(1, {0x0c4090ff})}, 0x0c4090},
         {"a light map", {.shading = Shading::Baked, .albedo = grey, .lightMap = grey}, 0x8a8a8a},
         {"a scaled one", {.shading = Shading::Baked, .albedo = grey, .lightMap = grey, .lightScale = 2}, 0xbcbcbc},
+        {"light past white", {.shading = Shading::Baked, .albedo = grey, .lightMap = grey, .lightScale = 4}, 0xececec},
         {"glass", {.shading = Shading::Unlit, .color = {1, 0, 0, 0.5f}, .alphaMode = AlphaMode::Blend}, 0x800080},
         {"a hole", {.albedo = ImageOf(1, {0xff000040}), .alphaMode = AlphaMode::Cutout}, kBlue},
         {"no hole",
@@ -109,11 +110,14 @@ TEST_F(Pictures, MaterialsGiveTheColoursThatTheyPromise)
     };
     AddQuad({0, 0, 3}, Flat(kBlue));
     MeshRenderer& quad = AddQuad({0, 0, 2}, {});
-    for (const auto& c : cases)
-    {
-        quad.EditMaterial() = c.material;
-        EXPECT_TRUE(Shows({0, 0, 2}, c.expected)) << c.what;
-    }
+    // The lowest level multiplies baked light in sRGB.
+    for (const int quality : {0, 3})
+        for (const auto& c : cases)
+        {
+            world.Get<Display>().SetQuality(quality);
+            quad.EditMaterial() = c.material;
+            EXPECT_TRUE(Shows({0, 0, 2}, c.expected)) << c.what << " at level " << quality;
+        }
 }
 
 TEST_F(Pictures, AFinePatternBlursToGreyAlsoWhenItComesBackIntoView)
