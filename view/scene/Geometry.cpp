@@ -81,16 +81,22 @@ void Geometry::Fill(const Engine::Surface& surface)
     update();
 }
 
-void Geometry::Reshape(std::span<const Vec3> positions, std::span<const Vec3> normals)
+QByteArray Geometry::Reshaped(std::span<const Vec3> positions, std::span<const Vec3> normals) const
 {
     QByteArray bytes = vertexData();
     auto* const vertices = reinterpret_cast<Vertex*>(bytes.data());
-    for (std::size_t i = 0; i < positions.size(); ++i)
+    const std::size_t count = std::min({positions.size(), normals.size(), std::size_t(bytes.size()) / sizeof(Vertex)});
+    for (std::size_t i = 0; i < count; ++i)
     {
         vertices[i].position = ToQt(positions[i]);
         vertices[i].normal = ToQt(normals[i]);
     }
-    setVertexData(bytes);
+    return bytes;
+}
+
+void Geometry::Reshape(const QByteArray& vertices)
+{
+    setVertexData(vertices);
     update();
 }
 

@@ -27,8 +27,12 @@ public:
     explicit Geometry(const Engine::Surface& surface);
 
     void Fill(const Engine::Surface& surface);
-    /// Keeps everything else of the last `Fill`, the bounds too.
-    void Reshape(std::span<const Engine::Vec3> positions, std::span<const Engine::Vec3> normals);
+    /// The vertices of the last `Fill` moved to these positions and normals. It changes nothing, so that several
+    /// geometries may be reshaped side by side on other threads.
+    [[nodiscard]] QByteArray Reshaped(std::span<const Engine::Vec3> positions,
+                                      std::span<const Engine::Vec3> normals) const;
+    /// Takes vertices from `Reshaped`, and keeps the rest of the last `Fill`, the bounds too.
+    void Reshape(const QByteArray& vertices);
     [[nodiscard]] const Bounds& GetBounds() const { return _bounds; }
 
 private:

@@ -76,18 +76,29 @@ bool MeshView::Cull(const Sight& sight)
     return shown && std::exchange(_new, false);
 }
 
-void MeshView::FollowPose()
+bool MeshView::LagsBehindPose() const
 {
-    if (!_pose || std::exchange(_poseRevision, _pose->Revision()) == _pose->Revision())
-        return;
-    const std::vector<Engine::JointMatrix> joints = Engine::JointMatrices(_pose->BindPoses(), _pose->Joints());
-    std::vector<Vec3> positions;
-    std::vector<Vec3> normals;
+    return _pose && _poseRevision != _pose->Revision();
+}
+
+std::size_t MeshView::StartBending()
+{
+    _poseRevision = _pose->Revision();
+    _joints = Engine::JointMatrices(_pose->BindPoses(), _pose->Joints());
+    return _parts.size();
+}
+
+void MeshView::Bend(std::size_t part)
+{
+    Part& bending = _parts[part];
+    Engine::Deform(*bending.surface, _joints, _pose->Morphs(), bending.positions, bending.normals);
+    bending.bent = bending.piece->GetGeometry().Reshaped(bending.positions, bending.normals);
+}
+
+void MeshView::ShowBent()
+{
     for (Part& part : _parts)
-    {
-        Engine::Deform(*part.surface, joints, _pose->Morphs(), positions, normals);
-        part.piece->GetGeometry().Reshape(positions, normals);
-    }
+        part.piece->GetGeometry().Reshape(std::exchange(part.bent, {}));
 }
 
 void MeshView::MakeParts()

@@ -35,7 +35,14 @@ public:
 
     /// The pose of a skinned mesh, or null.
     [[nodiscard]] Engine::SkinPose* Pose() const { return _pose; }
-    void FollowPose();
+    /// Whether a skinned mesh has yet to take its pose's latest change. If so, it takes it in three steps: `StartBending`,
+    /// then `Bend` for each part, and `ShowBent`.
+    [[nodiscard]] bool LagsBehindPose() const;
+    /// Returns how many parts there are to bend.
+    std::size_t StartBending();
+    /// Works out the shape of one part. It changes nothing else, so parts may be bent side by side on several threads.
+    void Bend(std::size_t part);
+    void ShowBent();
 
     /// A live picture in place of the materials, from the next `Restyle` on.
     void SetFeed(QQuickItem* feed) { _feed = feed; }
@@ -46,6 +53,8 @@ private:
         const Engine::Surface* surface = nullptr;
         std::unique_ptr<Piece> piece;
         Bounds bounds; ///< In the world.
+        std::vector<Engine::Vec3> positions, normals; ///< Kept from one pose to the next, so as not to allocate.
+        QByteArray bent;
     };
     struct PlacedInstance
     {
@@ -62,6 +71,7 @@ private:
     Engine::Handle<Engine::SkinPose> _pose;
     std::shared_ptr<const Engine::Mesh> _mesh;
     std::vector<Part> _parts;
+    std::vector<Engine::JointMatrix> _joints;
     Bounds _meshBounds;
     std::vector<PlacedInstance> _instances;
     QQuickItem* _feed = nullptr;

@@ -5,6 +5,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <atomic>
+#include <future>
+
 namespace View
 {
 namespace
@@ -17,6 +20,9 @@ using Engine::MeshRenderer;
 constexpr double kMonitorFrameSeconds = 0.25;
 constexpr int kMostRetiredModels = 256;
 constexpr QColor kNoCameraColor(12, 31, 25);
+/// Threads that bend skinned meshes beside the main one, and how many parts make it worth waking one.
+constexpr std::size_t kBendingHelpers = 3;
+constexpr std::size_t kJobsPerHelper = 4;
 
 void Aim(QObject& eye, const Camera& camera)
 {
@@ -224,9 +230,41 @@ void SceneView::PoseFigures()
         _sightChanged = false;
         Cull();
     }
+    FollowPoses();
+}
+
+void SceneView::FollowPoses()
+{
+    struct Job
+    {
+        MeshView* view;
+        std::size_t part;
+    };
+    std::vector<MeshView*> bending;
+    std::vector<Job> jobs;
     for (MeshRenderer* renderer : _skinned)
-        if (MeshView& view = _meshes.at(renderer); view.IsSeen())
-            view.FollowPose();
+        if (MeshView& view = _meshes.at(renderer); view.IsSeen() && view.LagsBehindPose())
+        {
+            bending.push_back(&view);
+            for (std::size_t part = 0, count = view.StartBending(); part < count; ++part)
+                jobs.push_back({&view, part});
+        }
+
+    // Bending is arithmetic on each part's own buffers, and the renderer's threads wait for the frame meanwhile.
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t job = next++; job < jobs.size(); job = next++)
+            jobs[job].view->Bend(jobs[job].part);
+    };
+    std::vector<std::future<void>> helpers;
+    for (std::size_t helper = 0; helper < std::min(kBendingHelpers, jobs.size() / kJobsPerHelper); ++helper)
+        helpers.push_back(std::async(std::launch::async, work));
+    work();
+    for (std::future<void>& helper : helpers)
+        helper.get();
+
+    for (MeshView* view : bending)
+        view->ShowBent();
 }
 
 MeshView* SceneView::ViewOf(MeshRenderer* renderer)

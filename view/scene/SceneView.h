@@ -36,6 +36,8 @@ private:
     void AimMonitors();
     void Cull();
     void PoseFigures();
+    /// Bends the skinned meshes in sight whose poses changed.
+    void FollowPoses();
     [[nodiscard]] MeshView* ViewOf(Engine::MeshRenderer* renderer);
     [[nodiscard]] const Engine::QualityLevel& Quality() const;
 
