@@ -31,8 +31,8 @@ struct DetailLevel
     float face, body, hair;
 };
 constexpr DetailLevel kLevels[] = {{"0", "2.9", 0.00025f, 0.001f, 0.0007f},
-                                   {"2.9", "6.5", 0.0009f, 0.0035f, 0.005f},
-                                   {"6.5", "1000", 0.0024f, 0.0055f, 0.01f}};
+                                   {"2.9", "6.5", 0.0016f, 0.0055f, 0.008f},
+                                   {"6.5", "1000", 0.004f, 0.009f, 0.016f}};
 
 /// What no light reaches lies deep under the clothes, and could only poke through them.
 bool IsExposed(const Vertex& vertex)
