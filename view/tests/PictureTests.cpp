@@ -207,6 +207,43 @@ TEST_F(Pictures, OnlyAFigureInViewIsAskedForItsPose)
     EXPECT_EQ(asked, 0);
 }
 
+TEST_F(Pictures, EachFigureInViewTakesItsOwnPoseInEachOfItsSurfaces)
+{
+    // Enough figures and surfaces that they are bent side by side.
+    const auto material = std::make_shared<const Material>(Flat(kGreen));
+    Mesh mesh{"Figure"};
+    for (const float y : {-0.3f, 0.3f})
+    {
+        Surface& half = mesh.surfaces.emplace_back(Quad({0.3f, 0.3f}));
+        for (Vec3& position : half.positions)
+            position.y += y;
+        half.joints.resize(4);
+        half.weights.resize(4, {1, 0, 0, 0});
+        half.material = material;
+    }
+    const auto shared = std::make_shared<const Mesh>(std::move(mesh));
+    const float places[] = {-1.5f, -0.5f, 0.5f, 1.5f};
+    std::vector<SkinPose*> poses;
+    for (const float x : places)
+    {
+        Entity& figure = world.Create("Figure", {{x, 0, 5}});
+        poses.push_back(&figure.Add<SkinPose>(std::vector<Transform>(1)));
+        figure.Add<SkinnedRenderer>(shared, *poses.back());
+    }
+    desk.RunFrames(1);
+    for (std::size_t i = 0; i < poses.size(); ++i)
+        poses[i]->EditJoints()[0].position.y = i % 2 ? 0.5f : -0.5f;
+    desk.RunFrames(1);
+
+    for (std::size_t i = 0; i < poses.size(); ++i)
+        for (const float y : {-0.3f, 0.3f})
+        {
+            const float lift = i % 2 ? 0.5f : -0.5f;
+            EXPECT_TRUE(Shows({places[i], y + lift, 5}, kGreen)) << "figure " << i << " at " << y;
+            EXPECT_TRUE(Shows({places[i], y - lift, 5}, kBlack)) << "figure " << i << " at " << y;
+        }
+}
+
 TEST_F(Pictures, AMonitorShowsWhatASecondCameraSeesAFewTimesASecond)
 {
     MeshRenderer& monitor = AddQuad({0, 0, 2}, Flat(kWhite));
