@@ -35,8 +35,8 @@ public:
 
     /// The pose of a skinned mesh, or null.
     [[nodiscard]] Engine::SkinPose* Pose() const { return _pose; }
-    /// Whether a skinned mesh has yet to take its pose's latest change. If so, it takes it in three steps: `StartBending`,
-    /// then `Bend` for each part, and `ShowBent`.
+    /// Whether a skinned mesh has yet to take its pose's latest change. If so, it takes it in three steps:
+    /// `StartBending`, then `Bend` for each part, and `ShowBent`.
     [[nodiscard]] bool LagsBehindPose() const;
     /// Returns how many parts there are to bend.
     std::size_t StartBending();
@@ -52,7 +52,7 @@ private:
     {
         const Engine::Surface* surface = nullptr;
         std::unique_ptr<Piece> piece;
-        Bounds bounds; ///< In the world.
+        Bounds bounds;                                ///< In the world.
         std::vector<Engine::Vec3> positions, normals; ///< Kept from one pose to the next, so as not to allocate.
         QByteArray bent;
     };

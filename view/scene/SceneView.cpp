@@ -20,9 +20,9 @@ using Engine::MeshRenderer;
 constexpr double kMonitorFrameSeconds = 0.25;
 constexpr int kMostRetiredModels = 256;
 constexpr QColor kNoCameraColor(12, 31, 25);
-/// Threads that bend skinned meshes beside the main one, and how many parts make it worth waking one.
-constexpr std::size_t kBendingHelpers = 3;
-constexpr std::size_t kJobsPerHelper = 4;
+/// Threads that bend skinned meshes beside the main one, and how many parts make it worth starting one.
+constexpr std::size_t kBendingThreads = 3;
+constexpr std::size_t kJobsPerThread = 4;
 
 void Aim(QObject& eye, const Camera& camera)
 {
@@ -256,12 +256,12 @@ void SceneView::FollowPoses()
         for (std::size_t job = next++; job < jobs.size(); job = next++)
             jobs[job].view->Bend(jobs[job].part);
     };
-    std::vector<std::future<void>> helpers;
-    for (std::size_t helper = 0; helper < std::min(kBendingHelpers, jobs.size() / kJobsPerHelper); ++helper)
-        helpers.push_back(std::async(std::launch::async, work));
+    std::vector<std::future<void>> others;
+    for (std::size_t thread = 0; thread < std::min(kBendingThreads, jobs.size() / kJobsPerThread); ++thread)
+        others.push_back(std::async(std::launch::async, work));
     work();
-    for (std::future<void>& helper : helpers)
-        helper.get();
+    for (std::future<void>& other : others)
+        other.get();
 
     for (MeshView* view : bending)
         view->ShowBent();
