@@ -1,6 +1,7 @@
 #include "app/Shortcuts.h"
 #include "backend/ConfigDatabase.h"
 #include "base/Errors.h"
+#include "engine/animation/Gaze.h"
 #include "engine/animation/Hands.h"
 #include "engine/assets/Templates.h"
 #include "engine/audio/AudioSource.h"
@@ -9,6 +10,7 @@
 #include "game/guests/NpcSpeechManager.h"
 #include "game/guests/contact/ContactManager.h"
 #include "game/guests/contact/VisionController.h"
+#include "game/guests/ik/IKControlManager.h"
 #include "game/guests/products/ProductManager.h"
 #include "game/guests/walking/AgentController.h"
 #include "game/guests/walking/NpcGuidance.h"
@@ -114,6 +116,52 @@ TEST_F(GuestEncounter, AGuestWhoIsLookedAtTurnsMeetsTheEyeAndInTheEndLosesIntere
 
     EXPECT_TRUE(Until([&] { return !npc.State().HadContact(); }, 11));
     EXPECT_GT(npc.ContactManager().NotInterestedCountdown, 5);
+}
+
+TEST_F(GuestEncounter, AGuestsGazeTurnsItsHeadOrOnlyItsEyesAndEasesItsIkLayerAfter)
+{
+    using IKControls::IKState;
+    Npc& npc = Browsing(Motive::Dependent);
+    // Held still, and with a timeline's hold on its gaze, the guest's own decisions leave the gaze to the test.
+    World().Get<Pause::PauseManager>().Pause(1);
+    auto& gazes = World().Get<IKControls::IKControlManager>();
+    IKControls::IKData& data = *gazes.GetIKData(npc);
+    data.isInTimeLine = true;
+    const Engine::Gaze& gaze = *data.gazeController;
+    const Engine::Animator& animator = *data.animator;
+    const int layer = animator.LayerIndex(Engine::Animator::kIkLayer);
+    ASSERT_GE(layer, 0);
+
+    // Without a look of its own, the head eases to the weight that the state before left behind.
+    const struct
+    {
+        IKState state;
+        bool enabled, atTrainee;
+        float head, layerWeight;
+    } cases[] = {{IKState::LookPlayer, true, true, 1, 1},
+                 {IKState::OnlyEyesAtPlayer, true, true, 0, 1},
+                 {IKState::LookIdly, true, false, 0.5f, 1},
+                 {IKState::None, false, false, 0.5f, 0},
+                 {IKState::LookPlayer, true, true, 1, 1}};
+    for (const auto& c : cases)
+    {
+        gazes.ChangeIKState(npc, c.state, true);
+        World().StepFor(6);
+        EXPECT_EQ(gaze.IsEnabled(), c.enabled) << Base::NameOf(c.state);
+        EXPECT_EQ(gaze.Target() == data.playerHead.Get(), c.atTrainee) << Base::NameOf(c.state);
+        EXPECT_FLOAT_EQ(gaze.headWeight, c.head) << Base::NameOf(c.state);
+        EXPECT_FLOAT_EQ(animator.LayerWeight(layer), c.layerWeight) << Base::NameOf(c.state);
+    }
+
+    // A point of interest holds the eyes for two and a half seconds, give or take one, of the body's own time.
+    World().Get<Pause::PauseManager>().Resume(1);
+    Engine::Entity& poi = World().Create("Poi");
+    gazes.LookAtPoi(npc, poi);
+    World().StepFor(1.4);
+    EXPECT_EQ(gaze.Target(), &poi);
+    World().StepFor(2.2);
+    EXPECT_NE(gaze.Target(), &poi);
+    EXPECT_TRUE(gaze.IsEnabled());
 }
 
 TEST_F(GuestEncounter, AnAnswerWaitsForTheTraineeIsHeardAndOutlastsAPause)
