@@ -207,5 +207,41 @@ TEST_F(BodyTest, LimbHelpersBringHandsAndFeetToTheirGoals)
     EXPECT_NEAR(animator.BoneEntity(Bone::LeftFoot).Position().y, 0.17, 0.02);
 }
 
+TEST_F(BodyTest, AnOverriddenBoneIsSetOrTurnedFurtherEachFrameAndZeroLeavesItAlone)
+{
+    const Vec3 rest(0, 1, 0);
+    const Vec3 nudge(0, 0, 0.1f);
+    const struct
+    {
+        Vec3 rotation;
+        bool addRotation;
+        Vec3 position;
+        bool addPosition;
+        float yaw;         // of the bone in its parent, after one frame
+        bool nudgedToRest; // the nudge lands on the rest position rather than on the parent's origin
+    } cases[] = {{{0, 0, 0}, false, {0, 0, 0}, false, 30, true},
+                 {{0, 20, 0}, false, {0, 0, 0}, false, 20, true},
+                 {{0, 20, 0}, true, {0, 0, 0}, false, 50, true},
+                 {{0, 0, 0}, false, nudge, false, 30, false},
+                 {{0, 0, 0}, false, nudge, true, 30, true}};
+    for (const auto& c : cases)
+    {
+        Entity& bone =
+            world.Create("Body", {{0, 0, 0}, AxisAngle(kUp, 90)}).AddChild("Bone", {rest, AxisAngle(kUp, 30)});
+        auto& override = bone.Add<IKControls::OverrideBone>();
+        override.rotation = c.rotation;
+        override.addRotation = c.addRotation;
+        override.position = c.position;
+        override.addPosition = c.addPosition;
+        world.Step();
+
+        EXPECT_NEAR(AngleBetween(bone.Local().rotation, AxisAngle(kUp, c.yaw)), 0, 0.01f) << c.yaw;
+        // The offset is taken in the bone's own axes, which point the parent's way and then the bone's.
+        const Vec3 moved = c.position == Vec3(0) ? Vec3(0) : bone.Rotation() * c.position;
+        const Vec3 expected = (c.nudgedToRest ? rest : Vec3(0)) + moved;
+        EXPECT_LT(glm::distance(bone.Local().position, expected), 1e-5f) << c.yaw << " " << c.addPosition;
+    }
+}
+
 } // namespace
 } // namespace Guest
