@@ -2,8 +2,6 @@
 
 #include "base/Errors.h"
 #include "engine/scene/Scenes.h"
-#include "game/guests/walking/WaypointManager.h"
-#include "game/player/events/ObserverHandler.h"
 #include "game/player/events/PauseManager.h"
 #include "game/scoring/ScoreManager.h"
 #include "stage/logging/GameDataLogger.h"
@@ -24,11 +22,7 @@ void BackstageManager::OnCreate()
 
 void BackstageManager::OnEnterStore(Engine::World& world)
 {
-    world.Get<Score::ScoreManager>().Reset();
-    world.Get<Player::ObserverHandler>().Reset();
-    world.Get<Pause::PauseManager>().Reset();
-    if (auto* waypoints = world.Find<Guest::WaypointManager>())
-        waypoints->Reset();
+    Score::ClearLastRound(world);
 }
 
 void MainSceneStarter::OnCreate()

@@ -1,6 +1,10 @@
 #include "game/scoring/ScoreManager.h"
 
 #include "base/Errors.h"
+#include "engine/scene/World.h"
+#include "game/guests/walking/WaypointManager.h"
+#include "game/player/events/ObserverHandler.h"
+#include "game/player/events/PauseManager.h"
 
 namespace Score
 {
@@ -41,6 +45,15 @@ std::vector<ObjectiveScore> ScoreManager::AverageGuestsObjectiveScores()
 void ScoreManager::AddObjectiveScores(std::span<const ObjectiveScore> scores)
 {
     std::ranges::copy(scores, std::back_inserter(_averageGuestsObjectiveScores.value()));
+}
+
+void ClearLastRound(Engine::World& world)
+{
+    world.Get<ScoreManager>().Reset();
+    world.Get<Player::ObserverHandler>().Reset();
+    world.Get<Pause::PauseManager>().Reset();
+    if (auto* waypoints = world.Single<Guest::WaypointManager>())
+        waypoints->Reset();
 }
 
 } // namespace Score

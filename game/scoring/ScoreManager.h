@@ -31,4 +31,8 @@ private:
     std::optional<std::vector<ObjectiveScore>> _averageGuestsObjectiveScores;
 };
 
+/// Clears what the last round left behind: the rule sets, the event bus, the pause and the shop's waypoints.
+/// Entering the shop and starting the tutorial both begin with it.
+void ClearLastRound(Engine::World& world);
+
 } // namespace Score

@@ -2,8 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
-#include "game/guests/walking/WaypointManager.h"
-#include "game/player/events/PauseManager.h"
 #include "game/player/rig/PlayerBase.h"
 #include "game/scoring/ScoreManager.h"
 #include "game/tutorial/Services.h"
@@ -40,11 +38,7 @@ void TutorialManager::OnCreate()
         world.Get<Scenes>().Load(kFirstScene);
     DisableStoreObjects();
 
-    world.Get<Score::ScoreManager>().Reset();
-    world.Get<Player::ObserverHandler>().Reset();
-    world.Get<Pause::PauseManager>().Reset();
-    if (auto* waypoints = world.Single<Guest::WaypointManager>())
-        waypoints->Reset();
+    Score::ClearLastRound(world);
 }
 
 void TutorialManager::DisableStoreObjects()
