@@ -1,5 +1,6 @@
 #include "app/login/LoginRules.h"
 #include "app/login/LoginTerminal.h"
+#include "app/login/ModusSwitcher.h"
 #include "app/login/RegisterData.h"
 #include "app/signon/StringCipher.h"
 #include "app/tests/Portal.h"
@@ -158,6 +159,24 @@ TEST_F(LoginPanel, SixQuickPressesOpenTheRunModeDialogWhoseSwitchGovernsTheNextL
     WaitForScene(*game, kLobbyScene);
     StartAtThePanel();
     EXPECT_EQ(Globals().ModusManager->ActiveModusName(), "Production");
+}
+
+TEST_F(LoginPanel, TheTestLoginNeedsTheDevelopersSettingsAndThenLogsTheTestAccountInForDevelopment)
+{
+    build.TestAccount = build.TestPassword = "demo";
+    for (const std::string developer : {"", "dev"})
+    {
+        build.DeveloperUsername = build.DeveloperPassword = developer;
+        StartAtThePanel();
+        ModusSwitcher& switcher = *ModusSwitcher::Instance(World());
+        ASSERT_TRUE(Await([&] { return switcher.IsReady(); }));
+
+        switcher.AutoLoginTestUser();
+        World().StepFor(1);
+        EXPECT_EQ(Globals().ModusManager->ActiveModusName(), developer.empty() ? "Production" : "Development");
+        EXPECT_EQ(Globals().UserSession() != nullptr, !developer.empty()) << "developer: " << developer;
+    }
+    EXPECT_EQ(Globals().UserSession()->User(), "demo");
 }
 
 TEST_F(LoginPanel, TheConsoleAndTheTutorialChordAreForDevelopmentOnly)
