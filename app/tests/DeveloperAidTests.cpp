@@ -5,7 +5,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "game/guests/Npc.h"
+#include "game/guests/aids/GuidanceLines.h"
 #include "game/guests/walking/AgentController.h"
+#include "game/guests/walking/NpcGuidance.h"
 
 namespace Helpers
 {
@@ -61,6 +63,30 @@ TEST_F(WithAGuest, TheOverlayFollowsTheGuestAndIsStillShownInTheNextRound)
     EXPECT_FALSE(World().Find<NpcStateLogger>());
     App::EnterLesson(*game, "module1level1");
     EXPECT_TRUE(World().StepUntil([&] { return Shows("DeveloperWindow/window"); }, 60));
+}
+
+TEST_F(WithAGuest, ARegisteredGuestsGuidanceLinesFollowTheKKeyAndTheSecondOnlyWhileItBrowses)
+{
+    Guest::Npc& guest = StartIn("Standalone");
+    Guest::GuidanceLines::Register(guest);
+    const auto shows = [&guest](const char* line) {
+        return guest.NpcTransform().Child(line).Get<LineRenderer>().IsEnabled();
+    };
+    const auto browses = [&guest] { return guest.Guidance().CurrentTargetType() == Guest::TargetType::Wander; };
+    World().Step();
+    EXPECT_FALSE(shows("lineDebug_main"));
+
+    Press(Key::K);
+    ASSERT_TRUE(World().StepUntil(browses, 60));
+    World().Step();
+    EXPECT_TRUE(shows("lineDebug_main"));
+    EXPECT_TRUE(shows("lineDebug_sub"));
+    ASSERT_TRUE(World().StepUntil([&] { return !browses(); }, 120));
+    World().Step();
+    EXPECT_FALSE(shows("lineDebug_sub"));
+
+    Press(Key::K);
+    EXPECT_FALSE(shows("lineDebug_main"));
 }
 
 TEST_F(WithAGuest, ATimelinePlaysOnceTheWalkerStandsAndThenItWalksOn)
