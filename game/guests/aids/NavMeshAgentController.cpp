@@ -1,5 +1,7 @@
 #include "game/guests/aids/NavMeshAgentController.h"
 
+#include "stage/helpers/CustomMath.h"
+
 namespace Guest
 {
 namespace
@@ -80,7 +82,8 @@ float NavMeshAgentController::RadiansTo(Vec3 direction) const
 {
     if (Engine::Normalized(Engine::Flattened(direction)) == Vec3(0))
         return 0;
-    return Engine::AngleBetween(Engine::YawOf(GetEntity().Forward()), Engine::YawOf(direction)) * kRadiansPerDegree;
+    return StageFramework::CustomMath::GetTopAngleBetweenTwoDirections(GetEntity().Forward(), direction) *
+           kRadiansPerDegree;
 }
 
 bool NavMeshAgentController::HasArrived()

@@ -1,5 +1,7 @@
 #include "game/guests/products/ProductCollection.h"
 
+#include "stage/helpers/CustomMath.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,7 +54,7 @@ ProductList GetProductsInRangeView(ProductList collection, Engine::Vec3 origin, 
 {
     const auto isInView = [&](const Product& product) {
         const float offAxis =
-            Engine::AngleBetween(Engine::YawOf(direction), Engine::YawOf(product.Position() - origin));
+            StageFramework::CustomMath::GetTopAngleBetweenTwoPointsRelative(origin, direction, product.Position());
         return std::abs(offAxis) <= viewAngle / 2;
     };
     return Where(GetProductsInRange(std::move(collection), origin, sqrRange), isInView);
