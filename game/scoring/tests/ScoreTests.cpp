@@ -1,6 +1,8 @@
 #include "base/Errors.h"
+#include "engine/scene/World.h"
 #include "game/scoring/LockManager.h"
 #include "game/scoring/ObjectiveScore.h"
+#include "game/scoring/rules/ScoreRuleBase.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,50 @@ TEST(Averages, CountOnlyTheGuestsThatGaveAChance)
     EXPECT_EQ(averages[0].ScoreRuleResults.at(0).Score, Decimal(5, 1));
     EXPECT_EQ(averages[0].ScoreRuleResults.at(1).Score, 1);
     EXPECT_EQ(averages[1].ToString(), "Contact");
+}
+
+namespace
+{
+
+/// A rule that is handed its counts, and judges nothing itself.
+class Counted final : public ScoreRuleImmediateBase
+{
+public:
+    Counted(Engine::World& world, int real, int target)
+        : ScoreRuleImmediateBase({.world = world, .objective = {}, .rule = {}})
+    {
+        RealScore = real;
+        TargetScore = target;
+    }
+
+private:
+    bool CheckStartCondition(const INpcState*) override { return false; }
+    void OpportunityChecker() override {}
+};
+
+} // namespace
+
+TEST(Rules, AScoreIsSuccessesOverChancesAtMostOneToSevenDigitsAndItsPercentageRoundsHalvesToEven)
+{
+    Engine::World world;
+    const struct
+    {
+        int real, target;
+        Decimal score;
+        int percentage;
+    } cases[] = {{0, 0, 0, 0},
+                 {1, 8, Decimal(125, 3), 12},
+                 {3, 8, Decimal(375, 3), 38},
+                 {1, 3, Decimal(3333333, 7), 33},
+                 {2, 3, Decimal(6666667, 7), 67},
+                 {5, 4, 1, 100}};
+    for (const auto& c : cases)
+    {
+        Counted rule(world, c.real, c.target);
+        EXPECT_EQ(rule.Score(), c.score) << c.real << "/" << c.target;
+        EXPECT_EQ(rule.PercentageScore(), c.percentage) << c.real << "/" << c.target;
+        rule.Dispose();
+    }
 }
 
 TEST(Locks, EachLessonAndCourseOpensWhenTheOneBeforeIsComplete)
