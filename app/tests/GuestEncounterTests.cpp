@@ -164,6 +164,31 @@ TEST_F(GuestEncounter, AGuestsGazeTurnsItsHeadOrOnlyItsEyesAndEasesItsIkLayerAft
     EXPECT_TRUE(gaze.IsEnabled());
 }
 
+TEST_F(GuestEncounter, AnAnimatorStateThatCarriesAGazeSetsItOnEnteringAndOnLeavingOnlyWhenItHasAnExitState)
+{
+    using IKControls::IKState;
+    Npc& npc = Browsing(Motive::Dependent);
+    World().Get<Pause::PauseManager>().Pause(1);
+    Engine::Animator& animator = npc.Animator();
+    const Engine::Gaze& gaze = animator.GetEntity().Get<Engine::Gaze>();
+    animator.GetEntity().Add<IKControls::AnimationStateIK>("Shrug", IKState::None, IKState::LookPlayer);
+    animator.GetEntity().Add<IKControls::AnimationStateIK>("Point", IKState::None);
+    World().Step();
+    ASSERT_TRUE(gaze.IsEnabled());
+
+    animator.StateEntered.Raise("Wave");
+    EXPECT_TRUE(gaze.IsEnabled()) << "a state that carries none";
+    animator.StateEntered.Raise("Shrug");
+    EXPECT_FALSE(gaze.IsEnabled());
+    animator.StateLeft.Raise("Shrug");
+    EXPECT_TRUE(gaze.IsEnabled());
+    EXPECT_EQ(gaze.Target(), World().Get<IKControls::IKControlManager>().GetIKData(npc)->playerHead.Get());
+
+    animator.StateEntered.Raise("Point");
+    animator.StateLeft.Raise("Point");
+    EXPECT_FALSE(gaze.IsEnabled());
+}
+
 TEST_F(GuestEncounter, AnAnswerWaitsForTheTraineeIsHeardAndOutlastsAPause)
 {
     Npc& npc = Browsing(Motive::Dependent);
