@@ -12,6 +12,7 @@
 #include "engine/ui/Ui.h"
 #include "game/guests/Npc.h"
 #include "game/lobby/doors/PreloaderDoor.h"
+#include "game/player/events/ObserverHandler.h"
 #include "game/player/hud/Widgets.h"
 #include "stage/TrainingGlobals.h"
 #include "stage/navigation/Navigator.h"
@@ -33,6 +34,7 @@ namespace
 using namespace Playtest;
 using Kiv::Framework::FeedbackLine;
 using Kiv::Framework::FeedbackType;
+using Player::ObservableType;
 using StageFramework::TrainingGlobals;
 namespace Backend = Zel::Trainer::Backend;
 
@@ -443,7 +445,20 @@ bool ShowRound(const std::string& folder)
     game.Wait(1);
     shoot.Picture("shop");
 
+    // The first-time tips, as the events that bring them come: a guest who can be addressed, and litter in view.
     Guest::Npc& guest = game.Guest(0);
+    auto& events = shoot.World().Get<Player::ObserverHandler>();
+    for (const auto& [tip, offered, declined] :
+         {std::tuple{"tip-dialog", ObservableType::NpcSelectable, ObservableType::NpcFocusReleased},
+          std::tuple{"tip-clean", ObservableType::TaskAvailable, ObservableType::TaskUnfocused}})
+    {
+        events.InformObservers(offered, offered == ObservableType::NpcSelectable ? &guest : nullptr);
+        game.Wait(0.2);
+        shoot.Picture(tip);
+        events.InformObservers(declined, nullptr);
+    }
+    game.Wait(1);
+
     game.Play(game.trainee.Address(guest));
     shoot.Picture("options");
     game.Play(game.trainee.Choose(game.trainee.FindOption("GroetPassend").value()));
