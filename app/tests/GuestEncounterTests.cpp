@@ -118,7 +118,7 @@ TEST_F(GuestEncounter, AGuestWhoIsLookedAtTurnsMeetsTheEyeAndInTheEndLosesIntere
     EXPECT_GT(npc.ContactManager().NotInterestedCountdown, 5);
 }
 
-TEST_F(GuestEncounter, AGuestsGazeTurnsItsHeadOrOnlyItsEyesAndEasesItsIkLayerAfter)
+TEST_F(GuestEncounter, AGuestsGazeTurnsItsHeadOrOnlyItsEyesAndEasesItsIkLayer)
 {
     using IKControls::IKState;
     Npc& npc = Browsing(Motive::Dependent);
