@@ -2,7 +2,6 @@
 
 #include "app/scenes/Scenes.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "game/player/events/PauseManager.h"
@@ -114,14 +113,9 @@ Routine Pupil::DoStage(Handle<TutorialStage> stage)
     co_await Seconds(kReadingSeconds);
     _trainee.Moment.Raise(key + "-asked");
 
-    World& world = _session.GetWorld();
     while (stage && stage->AreGoalsRunning())
     {
-        // A stray key can have freed the cursor.
-        if (!_trainee.IsChoosing() &&
-            world.Single<Player::FPSLookController>()->CurrentLookMode() == Player::FPSLookController::LookMode::Cursor)
-            world.Get<Input>().PressAndRelease(Key::RightBracket);
-
+        _trainee.TakeBackTheCrosshair();
         if (stage->FindGoal(GoalType::TalkedWithCoach))
             co_await Talk(stage);
         else

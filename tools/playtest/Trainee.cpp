@@ -142,6 +142,8 @@ Routine Trainee::WalkTo(Vec3 point, float closeEnoughMetres)
 
 Routine Trainee::Use(Handle<Entity> thing)
 {
+    if (TakeBackTheCrosshair())
+        co_await NextFrame();
     const Vec3 middle = thing->Global().Apply(thing->Get<Collider>().Centre());
     // The head tilts only so far, so what lies on the floor is looked at from further away.
     const float distance = std::max(1.6f, 2.1f * std::abs(middle.y - Rig().Head().Position().y));
@@ -256,6 +258,15 @@ Routine Trainee::Address(Handle<Guest::Npc> guest)
         co_await Seconds(kReadingSeconds);
     if (IsChoosing())
         Moment.Raise("options");
+}
+
+bool Trainee::TakeBackTheCrosshair()
+{
+    const auto* look = _world.Single<Player::FPSLookController>();
+    if (!look || IsChoosing() || look->CurrentLookMode() != Player::FPSLookController::LookMode::Cursor)
+        return false;
+    _world.Get<Input>().PressAndRelease(Key::RightBracket);
+    return true;
 }
 
 bool Trainee::IsChoosing() const

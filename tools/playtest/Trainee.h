@@ -42,6 +42,9 @@ public:
     Routine WalkTo(Vec3 point, float closeEnoughMetres = 0.3f);
     /// Walks up to a thing, looks at it and clicks it, or holds it until it acts.
     Routine Use(Handle<Engine::Entity> thing);
+    /// A stray key may have freed the cursor, which then turns the view only a little, and a click goes where it
+    /// points. Outside a conversation this presses the key that brings the crosshair back, and answers whether it did.
+    bool TakeBackTheCrosshair();
     /// Waits until the widget can be worked, and throws if it never can.
     Routine Click(std::string path);
     Routine Type(std::string path, std::string text);
