@@ -6,6 +6,7 @@
 #include "engine/ui/Ui.h"
 #include "game/lobby/doors/PreloaderDoor.h"
 #include "game/lobby/tv/TVManager.h"
+#include "game/player/events/PauseManager.h"
 #include "stage/TrainingGlobals.h"
 #include "stage/navigation/Navigator.h"
 #include "tools/playtest/Pupil.h"
@@ -64,6 +65,19 @@ Engine::Entity& Thing(Session& session, const std::string& name)
 void Use(Session& session, const std::string& name)
 {
     session.Play(session.trainee.Use(Thing(session, name)));
+}
+
+/// A trainee who pressed anything may have left the menu open, with the game paused under it.
+void CloseTheMenu(Session& session)
+{
+    // The settings take two goes.
+    constexpr int kMostGoes = 3;
+    const auto& pause = session.GetWorld().Get<Pause::PauseManager>();
+    for (int go = 0; go < kMostGoes && pause.IsPaused(); ++go)
+    {
+        session.trainee.controls.ToggleMenu();
+        session.Wait(0.5);
+    }
 }
 
 /// The lesson's tab in the course that the TV shows.
@@ -164,6 +178,7 @@ std::string StartLesson(Session& session, const std::string& lessonId)
 bool ReturnAndSync(Session& session)
 {
     session.Wait(1);
+    CloseTheMenu(session);
     Use(session, "StaffExit");
     AwaitScene(session, App::kLobbyScene);
     const auto& navigator = session.GetWorld().Get<TrainingGlobals>().Navigator;
