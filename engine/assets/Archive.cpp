@@ -5,13 +5,22 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <filesystem>
+
 namespace Engine
 {
 namespace
 {
 
-/// A damaged directory may claim any size, and this much is allocated before the claim can be checked.
-constexpr zip_uint64_t kLargestFileBytes = 1u << 30;
+/// No file of a bundle comes near this; the largest, a scene, is a tenth of it.
+constexpr zip_uint64_t kLargestFileBytes = 256u << 20;
+/// Deflate writes at least one bit for each run of 258 bytes, and a block's header around them: no stream of n bytes
+/// unpacks to more than about 1032 n.
+constexpr zip_uint64_t kMostDeflateRatio = 1032;
+constexpr zip_uint64_t kDeflateSlackBytes = 1024;
+/// What is read at a time, so that the bytes held follow the bytes that really come out.
+constexpr zip_uint64_t kChunkBytes = 1u << 20;
 
 /// Midnight on 1 January 1980, the earliest date that a zip file can hold.
 constexpr zip_uint16_t kDosTime = 0;
@@ -40,6 +49,30 @@ bool IsWorthDeflating(const std::string& file)
     return true;
 }
 
+std::uint64_t SizeOf(const std::string& path)
+{
+    std::error_code failed;
+    const auto size = std::filesystem::file_size(path, failed);
+    return failed ? 0 : size;
+}
+
+/// The directory tells each file's size, packed and unpacked, before a byte of it has been read. Neither may claim more
+/// than the archive holds, or than its way of packing can make of that.
+void CheckClaims(const zip_stat_t& entry, std::uint64_t archiveBytes)
+{
+    constexpr zip_uint64_t kNeeded = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD;
+    if ((entry.valid & kNeeded) != kNeeded || entry.comp_size > archiveBytes)
+        throw AssetError("The file is damaged.");
+    if (entry.size > kLargestFileBytes)
+        throw AssetError("The file is too large.");
+    const bool fits = entry.comp_method == ZIP_CM_DEFLATE
+                          ? entry.size <= entry.comp_size * kMostDeflateRatio + kDeflateSlackBytes
+                          : entry.comp_method != ZIP_CM_STORE || entry.size == entry.comp_size;
+    if (!fits)
+        throw AssetError(fmt::format("The file claims {} bytes, which its {} packed bytes cannot hold.", entry.size,
+                                     entry.comp_size));
+}
+
 void Add(zip* archive, const std::string& name, const std::string& bytes)
 {
     zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
@@ -56,7 +89,7 @@ void Add(zip* archive, const std::string& name, const std::string& bytes)
 
 } // namespace
 
-Archive::Archive(const std::string& path) : _zip(OpenOrThrow(path), zip_discard) {}
+Archive::Archive(const std::string& path) : _zip(OpenOrThrow(path), zip_discard), _bytes(SizeOf(path)) {}
 
 std::vector<std::string> Archive::Files() const
 {
@@ -75,19 +108,27 @@ std::optional<std::string> Archive::Read(const std::string& file) const
     if (zip_stat(_zip.get(), file.c_str(), 0, &entry) != 0 &&
         zip_stat(_zip.get(), file.c_str(), ZIP_FL_NOCASE, &entry) != 0)
         return std::nullopt;
-    if (entry.size > kLargestFileBytes)
-        throw AssetError("The file is too large.");
+    CheckClaims(entry, _bytes);
 
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> stream(zip_fopen_index(_zip.get(), entry.index, 0),
                                                                    zip_fclose);
     if (!stream)
         throw AssetError(zip_strerror(_zip.get()));
 
+    // No more is reserved than the archive's own size: a deflated file that claims more grows as its bytes come.
     // Only the attempt to read past the end makes the library compare the checksum.
-    std::string bytes(entry.size, '\0');
+    std::string bytes;
+    bytes.reserve(std::min(entry.size, _bytes));
+    while (bytes.size() < entry.size)
+    {
+        const std::size_t start = bytes.size();
+        bytes.resize(start + std::min(entry.size - start, kChunkBytes));
+        const auto wanted = static_cast<zip_int64_t>(bytes.size() - start);
+        if (zip_fread(stream.get(), bytes.data() + start, bytes.size() - start) != wanted)
+            throw AssetError("The file is damaged.");
+    }
     char beyond = 0;
-    if (zip_fread(stream.get(), bytes.data(), bytes.size()) != static_cast<zip_int64_t>(bytes.size()) ||
-        zip_fread(stream.get(), &beyond, 1) != 0)
+    if (zip_fread(stream.get(), &beyond, 1) != 0)
         throw AssetError("The file is damaged.");
     return bytes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -29,6 +30,8 @@ public:
 private:
     mutable std::mutex _mutex;
     std::unique_ptr<zip, void (*)(zip*)> _zip;
+    /// The size of the file, which no file in it can claim to exceed once packed.
+    std::uint64_t _bytes;
 };
 
 } // namespace Engine

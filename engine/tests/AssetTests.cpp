@@ -12,6 +12,10 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <optional>
+#include <tuple>
+
+#include <sys/resource.h>
 
 namespace Engine
 {
@@ -145,6 +149,59 @@ TEST(Gltf, ACutOrDamagedFileGivesAnErrorOrASoundModel)
         {
         }
     }
+}
+
+/// The most memory that the process has held at once.
+std::int64_t PeakBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::int64_t{usage.ru_maxrss} * 1024;
+}
+
+/// Sets what the local header and the central directory of a one-file archive claim about its file.
+std::string WithClaims(std::string zip, std::uint32_t size, std::optional<std::uint32_t> packed = {})
+{
+    const auto put = [&zip](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            zip[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    for (const auto& [header, packedAt, sizeAt] : {std::tuple{"PK\3\4", 18, 22}, std::tuple{"PK\1\2", 20, 24}})
+    {
+        const std::size_t at = zip.find(header);
+        put(at + sizeAt, size);
+        if (packed)
+            put(at + packedAt, *packed);
+    }
+    return zip;
+}
+
+TEST(Archives, AFileThatClaimsMoreThanTheArchiveCanHoldFailsWithoutReservingIt)
+{
+    const std::string stored = Archive::Pack({{"Figure.glb", "glTF and a little more"}});
+    const std::string deflated = Archive::Pack({{"notes.txt", "a plain file, deflated"}});
+    constexpr std::uint32_t kHuge = 240u << 20;
+    const std::tuple<std::string, std::string, const char*> cases[] = {
+        {"Figure.glb", WithClaims(stored, kHuge), "its 22 packed bytes cannot hold"},
+        {"notes.txt", WithClaims(deflated, kHuge), "packed bytes cannot hold"},
+        {"notes.txt", WithClaims(deflated, 20'000), "damaged"}, // as deflate could, but the stream ends early
+        {"notes.txt", WithClaims(deflated, 20'000, 1u << 30), "damaged"},
+        {"notes.txt", WithClaims(deflated, 1u << 30), "too large"}};
+
+    const Base::TemporaryFolder folder;
+    const std::int64_t peak = PeakBytes();
+    for (const auto& [file, bytes, message] : cases)
+    {
+        ASSERT_TRUE(Base::WriteFile(folder / "bundle.zip", bytes));
+        const Archive archive(folder / "bundle.zip");
+        EXPECT_THAT([&] { static_cast<void>(archive.Read(file)); },
+                    testing::ThrowsMessage<AssetError>(HasSubstr(message)))
+            << message;
+    }
+    EXPECT_LT(PeakBytes() - peak, 32 << 20);
+
+    ASSERT_TRUE(Base::WriteFile(folder / "bundle.zip", deflated));
+    EXPECT_EQ(Archive(folder / "bundle.zip").Read("NOTES.txt"), "a plain file, deflated");
 }
 
 /// A source with the bundle "shop/store", which needs "shared", in a folder and on a web server.
