@@ -1,6 +1,7 @@
 // The stored record, as the first store of a run reads it: decrypted, parsed, and saved again.
 // An input that starts with 'P' is taken as the plain text and encrypted first, so that the parser is reached too.
 
+#include "framework/LogService.h"
 #include "framework/platform/IPlatformDataManager.h"
 #include "framework/storage/LocalStorage.h"
 #include "tools/fuzz/Fuzz.h"
@@ -38,6 +39,13 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // The store warns of every record that it cannot read, and most inputs are such. Writing those lines out would
+    // take most of each run.
+    static const auto quiet = [] {
+        auto logger = std::make_shared<NullLogger>();
+        LogService::Init(logger);
+        return logger;
+    }();
     std::string bytes(Fuzz::Bytes(data, size));
     if (bytes.size() > 1 && bytes[0] == 'P')
         bytes = StorageCrypt(std::string(Fuzz::kKey), std::string(Fuzz::kIv)).Encrypt(bytes.substr(1));
