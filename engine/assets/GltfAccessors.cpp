@@ -13,8 +13,18 @@ namespace Engine::Gltf
 namespace
 {
 
-/// An accessor without data can claim any count, so the file's size is no bound on it.
 constexpr std::size_t kMostElements = 1 << 24;
+
+/// An accessor without data stands for as many zeros as it claims, which the file's size does not bound by itself.
+/// Yet the mesh that such an accessor serves has other accessors with data, of a byte or more for each element: so it
+/// can claim no more elements than the buffers have bytes.
+std::size_t MostElementsWithoutData(const tinygltf::Model& file)
+{
+    std::size_t bytes = 0;
+    for (const tinygltf::Buffer& buffer : file.buffers)
+        bytes += buffer.data.size();
+    return bytes;
+}
 
 struct Layout
 {
@@ -73,7 +83,8 @@ template <typename Number>
 std::vector<Number> Read(const tinygltf::Model& file, int index, int width)
 {
     const tinygltf::Accessor& accessor = At(file.accessors, index, "accessor");
-    if (tinygltf::GetNumComponentsInType(accessor.type) != width || accessor.count > kMostElements)
+    if (tinygltf::GetNumComponentsInType(accessor.type) != width || accessor.count > kMostElements ||
+        (accessor.bufferView < 0 && accessor.count > MostElementsWithoutData(file)))
         ThrowMalformed("accessor");
 
     Layout layout{accessor.bufferView,    accessor.byteOffset, accessor.count, static_cast<std::size_t>(width),

@@ -129,6 +129,33 @@ TEST(Gltf, FaultsThatWouldReadOutOfBoundsAreRefused)
     }
 }
 
+/// The most memory that the process has held at once.
+std::int64_t PeakBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::int64_t{usage.ru_maxrss} * 1024;
+}
+
+TEST(Gltf, AnAccessorWithoutDataIsZerosButClaimsNoMoreElementsThanTheBuffersHoldBytes)
+{
+    const std::string whole = WriteGlb(Figure());
+    const auto withoutData = [&whole](std::string_view count) {
+        const std::string from = R"({"bufferView":3,"componentType":5126,"count":3,)";
+        std::string to = std::string(R"({"componentType":5126,"count":)").append(count);
+        to.append(from.size() - to.size() - 1, ' ').append(",");
+        std::string bytes = whole;
+        return bytes.replace(bytes.find(from), from.size(), to);
+    };
+
+    const Model model = ReadGlb(withoutData("3"));
+    EXPECT_EQ(model.nodes[2].mesh->surfaces.at(0).normals, std::vector<Vec3>(3, Vec3(0)));
+
+    const std::int64_t peak = PeakBytes();
+    EXPECT_THROW(static_cast<void>(ReadGlb(withoutData("16777216"))), AssetError);
+    EXPECT_LT(PeakBytes() - peak, 32 << 20);
+}
+
 TEST(Gltf, ACutOrDamagedFileGivesAnErrorOrASoundModel)
 {
     const std::string whole = WriteGlb(Figure());
@@ -149,14 +176,6 @@ TEST(Gltf, ACutOrDamagedFileGivesAnErrorOrASoundModel)
         {
         }
     }
-}
-
-/// The most memory that the process has held at once.
-std::int64_t PeakBytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return std::int64_t{usage.ru_maxrss} * 1024;
 }
 
 /// Sets what the local header and the central directory of a one-file archive claim about its file.
