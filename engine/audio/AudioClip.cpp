@@ -16,6 +16,9 @@ namespace
 
 /// A file states its own length, so this bounds what a damaged one can make us allocate.
 constexpr std::int64_t kMaxFrames = std::int64_t{AudioClip::kSampleRate} * 60 * 30;
+/// Within that, the length is only believed as far as the bytes can carry it: every packet takes a byte at least, and
+/// none lasts more than 120 ms.
+constexpr std::int64_t kMostFramesPerByte = std::int64_t{AudioClip::kSampleRate} * 120 / 1000;
 constexpr float kLoudnessWindowSeconds = 0.03f;
 
 using OpusFile = std::unique_ptr<OggOpusFile, decltype(&op_free)>;
@@ -69,6 +72,8 @@ std::shared_ptr<AudioClip> AudioClip::FromOpus(std::string name, std::string byt
         Refuse(clip->_name, "is not one mono or stereo stream");
     if (clip->_frameCount <= 0 || clip->_frameCount > kMaxFrames)
         Refuse(clip->_name, "is empty or too long");
+    if (clip->_frameCount > std::ssize(clip->_encoded) * kMostFramesPerByte)
+        Refuse(clip->_name, "claims to be longer than its bytes can last");
     if (const char* track = opus_tags_query(op_tags(file.get(), -1), "PHONEMES", 0))
         clip->_phonemes = ParsePhonemes(clip->_name, track);
     return clip;

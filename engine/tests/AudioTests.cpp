@@ -24,6 +24,26 @@ std::string ToneFile(const std::vector<Phoneme>& phonemes = kPhonemes)
     return EncodeOpus(samples, kRate, phonemes);
 }
 
+/// The file with its last page claiming that the clip lasts `frames`.
+std::string Claiming(std::string file, std::uint64_t frames)
+{
+    const std::size_t page = file.rfind("OggS");
+    for (int i = 0; i < 8; ++i)
+        file[page + 6 + i] = static_cast<char>(frames >> (8 * i));
+    // A page's checksum is taken with its own field cleared.
+    file.replace(page + 22, 4, 4, '\0');
+    std::uint32_t crc = 0;
+    for (std::size_t at = page; at < file.size(); ++at)
+    {
+        crc ^= std::uint32_t{static_cast<unsigned char>(file[at])} << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 0x80000000u ? crc << 1 ^ 0x04c11db7u : crc << 1;
+    }
+    for (int i = 0; i < 4; ++i)
+        file[page + 22 + i] = static_cast<char>(crc >> (8 * i));
+    return file;
+}
+
 struct AudioTest : testing::Test
 {
     World world;
@@ -41,12 +61,14 @@ TEST_F(AudioTest, AClipKeepsItsLengthLoudnessAndPhonemes)
     EXPECT_EQ(clip.PhonemeAt(0.6f)->name, "pau");
     EXPECT_EQ(clip.PhonemeAt(1.1f), nullptr);
     EXPECT_EQ(ToneFile(), ToneFile());
+    EXPECT_NEAR(AudioClip::FromOpus("longer", Claiming(ToneFile(), 48000 * 2))->Length(), 2, 0.01)
+        << "the checksum is rewritten as the reader expects";
 }
 
 TEST_F(AudioTest, WhatIsNoSoundFileIsRefused)
 {
-    for (const std::string& bytes :
-         {std::string(), std::string(500, 'x'), ToneFile().substr(0, 60), ToneFile({{"aa", 0.5f}, {"b", 0.2f}})})
+    for (const std::string& bytes : {std::string(), std::string(500, 'x'), ToneFile().substr(0, 60),
+                                     ToneFile({{"aa", 0.5f}, {"b", 0.2f}}), Claiming(ToneFile(), 48000ull * 60 * 20)})
         EXPECT_THROW((void)AudioClip::FromOpus("bad", bytes), Base::InvalidArgumentError);
 }
 
