@@ -10,6 +10,10 @@
 #include <QScopeGuard>
 #include <xcb/xcb.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace View
 {
 namespace
@@ -36,8 +40,21 @@ void QuietlyUnlessFatal(QtMsgType type, const QMessageLogContext&, const QString
     std::_Exit(EXIT_FAILURE);
 }
 
+/// Pictures and the renderer's buffers are large, and come and go with every scene. By default the allocator raises
+/// the size from which a block is mapped on its own to the largest that has been freed, so that after the first scene
+/// such blocks are carved from the shared heap, whose gaps it keeps: memory grew by some 100 MB each time a lesson was
+/// played again. From a fixed size on, a block is mapped on its own, and goes back to the system when it is freed.
+void KeepLargeBlocksApart()
+{
+#ifdef __GLIBC__
+    constexpr int kLargeBlockBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 void StartQt()
 {
+    KeepLargeBlocksApart();
     // Only X lets a program move the cursor, which mouse look needs. Drawing stays on the world's thread.
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("QSG_RENDER_LOOP", "basic");
