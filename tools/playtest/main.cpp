@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -33,6 +34,7 @@ struct Request
     bool touch = false;
     bool window = false;
     bool inARow = false;
+    std::optional<double> mostGrowth;
     std::string shots;
     std::vector<int> size;
     std::optional<std::string> user;
@@ -208,6 +210,7 @@ bool PlayInARow(const Request& request, const std::vector<std::string>& lessons)
         spectator->Resize(request.size[0], request.size[1]);
 
     bool allSound = true;
+    std::vector<double> residents;
     for (int round = 0; round < request.rounds; ++round)
         for (const std::string& lesson : lessons)
         {
@@ -222,7 +225,8 @@ bool PlayInARow(const Request& request, const std::vector<std::string>& lessons)
             });
             line.Set("ended", ended);
             line.Set("errors", session.game.Failures().size());
-            line.Set("residentMiB", ResidentMiB());
+            residents.push_back(ResidentMiB());
+            line.Set("residentMiB", residents.back());
             if (spectator)
                 spectator->Report(line);
             std::cout << line.Write() << std::endl;
@@ -230,6 +234,25 @@ bool PlayInARow(const Request& request, const std::vector<std::string>& lessons)
         }
     for (const std::string& failure : session.game.Failures())
         std::cerr << "in a row: " << failure << '\n';
+
+    // What the first lessons bring stays for good: growth is counted from the third on.
+    constexpr std::size_t kSettled = 3;
+    if (residents.size() <= kSettled)
+        return allSound;
+    const double settled = residents[kSettled - 1];
+    const double peak = *std::max_element(residents.begin() + kSettled, residents.end());
+    const auto percent = [settled](double resident) { return std::round(1000 * (resident / settled - 1)) / 10; };
+    Json summary = Json::Object({{"lessons", residents.size()},
+                                 {"residentAfterThirdMiB", settled},
+                                 {"residentAtEndMiB", residents.back()},
+                                 {"growthAtEndPercent", percent(residents.back())},
+                                 {"peakGrowthPercent", percent(peak)}});
+    std::cout << summary.Write() << std::endl;
+    if (request.mostGrowth && percent(residents.back()) >= *request.mostGrowth)
+    {
+        std::cerr << "in a row: memory grew by " << percent(residents.back()) << " % after the third lesson.\n";
+        return false;
+    }
     return allSound;
 }
 
@@ -271,6 +294,9 @@ int main(int argc, char** argv)
     command.add_flag("--window", request.window, "Play in the real window");
     command.add_flag("--in-a-row", request.inARow,
                      "Play the lessons one after another in one game, telling its memory after each");
+    command.add_option("--most-growth", request.mostGrowth,
+                       "With --in-a-row, fail when memory at the end exceeds that after the third lesson by this "
+                       "many percent");
     command.add_option("--shots", request.shots, "Save pictures along the way in this folder; needs a display");
     command.add_option("--size", request.size, "The window's width and height")->expected(2);
     command.add_option("--password", request.password, "That user's password")
