@@ -96,10 +96,12 @@ void DialogUIManager::FitToWindow(const Engine::Camera& camera)
     _dialogRoot->SetState(GetWorld().Get<Engine::Display>().size.y < kSmallScreenLines ? "small" : "");
 }
 
+// The canvas fades, not the widgets on it. A panel's picture is drawn anew whenever anything on it changes, which
+// costs a software renderer some 20 ms a frame at the size of this one; the canvas's own alpha only tints the picture.
 void DialogUIManager::FocusLevel(float delta)
 {
     if (!_isClosing)
-        _dialogRoot->SetAlpha(delta);
+        _dialogRoot->GetCanvas()->SetAlpha(delta);
 }
 
 void DialogUIManager::OptionSelected(int selectedIndex)
@@ -125,7 +127,7 @@ void DialogUIManager::Close()
         return;
     OnClose(GetWorld()).Raise();
     _dialogRoot->SetInteractable(false);
-    if (_dialogRoot->Alpha() <= kInvisibleAlpha)
+    if (_dialogRoot->GetCanvas()->Alpha() <= kInvisibleAlpha)
         Hide();
     else
         _fadeCloseSequence = StartRoutine(FadeCloseSequence());
@@ -134,9 +136,10 @@ void DialogUIManager::Close()
 Base::Routine DialogUIManager::FadeCloseSequence()
 {
     _isClosing = true;
-    while (_dialogRoot->Alpha() > 0)
+    Engine::Canvas& canvas = *_dialogRoot->GetCanvas();
+    while (canvas.Alpha() > 0)
     {
-        _dialogRoot->SetAlpha(_dialogRoot->Alpha() - kFadeOutPerSecond * GetTime().Delta());
+        canvas.SetAlpha(canvas.Alpha() - kFadeOutPerSecond * GetTime().Delta());
         co_await Base::NextFrame();
     }
     Hide();
@@ -145,7 +148,7 @@ Base::Routine DialogUIManager::FadeCloseSequence()
 void DialogUIManager::Hide()
 {
     _open = _isClosing = false;
-    _dialogRoot->SetAlpha(0);
+    _dialogRoot->GetCanvas()->SetAlpha(0);
     _dialogRoot->SetShown(false);
 }
 

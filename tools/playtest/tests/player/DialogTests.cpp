@@ -151,7 +151,7 @@ TEST_P(OpenPanel, FadesAndClosesWhenTheTraineeIsPushedAway)
     Engine::Entity& body = *world.FindByTag("Player");
     body.SetPosition(body.Position() + 0.175f * body.Right());
     session.Wait(0.1);
-    EXPECT_NEAR(ui.Find("Dialog/panel")->Alpha(), 0.5f, 0.02f);
+    EXPECT_NEAR(ui.Find("Dialog/panel")->GetCanvas()->Alpha(), 0.5f, 0.02f);
     body.SetPosition(body.Position() + 0.1f * body.Right());
     session.Wait(0.1);
     ExpectFreeToGoOn();
