@@ -4,8 +4,12 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <memory>
 
 namespace View
 {
@@ -77,6 +81,34 @@ std::optional<Key> KeyOf(Qt::MouseButton button)
     case Qt::RightButton: return Key::MouseRight;
     case Qt::MiddleButton: return Key::MouseMiddle;
     default: return std::nullopt;
+    }
+}
+
+xcb_connection_t* XConnection()
+{
+    const auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x ? x->connection() : nullptr;
+}
+
+/// Where the pointer is over a window, in the display's own pixels. A mouse moves the pointer by those, and at a
+/// display scale above 1 Qt's positions round them away.
+std::optional<QPoint> PointerOn(const QWindow& window)
+{
+    xcb_connection_t* const x = XConnection();
+    if (!x)
+        return std::nullopt;
+    const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> reply(
+        xcb_query_pointer_reply(x, xcb_query_pointer(x, xcb_window_t(window.winId())), nullptr), &std::free);
+    return reply && reply->same_screen ? std::optional(QPoint(reply->win_x, reply->win_y)) : std::nullopt;
+}
+
+void PutPointer(const QWindow& window, QPoint pixel)
+{
+    if (xcb_connection_t* const x = XConnection())
+    {
+        xcb_warp_pointer(x, XCB_NONE, xcb_window_t(window.winId()), 0, 0, 0, 0, std::int16_t(pixel.x()),
+                         std::int16_t(pixel.y()));
+        xcb_flush(x);
     }
 }
 
@@ -206,7 +238,7 @@ void InputRouter::RouteMouse(const QMouseEvent& event)
     if (!_captured)
     {
         if (_freeMouse)
-            _input.MoveMouse(ToEngine(event.position() - *_freeMouse));
+            _input.MoveMouse(ToEngine((event.position() - *_freeMouse) * _window.devicePixelRatio()));
         _freeMouse = event.position();
         _input.PlaceMouse(ToEngine(event.position()));
     }
@@ -272,6 +304,8 @@ void InputRouter::FollowCapture()
     const bool wanted = _input.IsCursorCaptured() && _window.isActive();
     const QPoint middle = _window.mapToGlobal(QPoint(_window.width() / 2, _window.height() / 2));
     const bool hasMiddleMoved = std::exchange(_middle, middle) != middle;
+    // Movement is counted in the display's pixels, as the mouse makes it, so that it turns as far at any display scale.
+    const QPoint pixelMiddle = (QPointF(_window.width(), _window.height()) * _window.devicePixelRatio() / 2).toPoint();
     if (wanted != _captured)
     {
         _captured = wanted;
@@ -280,20 +314,21 @@ void InputRouter::FollowCapture()
         if (!wanted)
             return QGuiApplication::restoreOverrideCursor();
         QGuiApplication::setOverrideCursor(Qt::BlankCursor);
-        QCursor::setPos(middle);
+        PutPointer(_window, pixelMiddle);
     }
     else if (_captured && hasMiddleMoved)
     {
         // The window was moved or resized under the cursor, which is no move of the hand.
-        QCursor::setPos(middle);
+        PutPointer(_window, pixelMiddle);
     }
     else if (_captured)
     {
         // Asking for the position, rather than adding up move events, cannot mistake our own warp for the hand's move.
-        const QPoint movement = QCursor::pos() - middle;
+        const std::optional<QPoint> pointer = PointerOn(_window);
+        const QPoint movement = pointer ? *pointer - pixelMiddle : QPoint();
         if (movement.isNull())
             return;
-        QCursor::setPos(middle);
+        PutPointer(_window, pixelMiddle);
         _input.MoveMouse(ToEngine(movement));
     }
 }
