@@ -109,6 +109,19 @@ TEST(LobbyProps, TheCameraWhirrsUntilItFacesTheTrainee)
     EXPECT_LT(Engine::AngleBetween(camera.Forward(), toTrainee), 0.5f);
 }
 
+TEST(LobbyProps, TheTerminalsScreenFacesTheTraineeWhoStepsUpToIt)
+{
+    // Seen from above, the lines at the sides of the screen would slant as if in italics.
+    Visit visit;
+    visit.Use("Terminal");
+    visit.Wait(2);
+    const Engine::Entity& head = visit.The<Player::PlayerBase>().Head();
+    const Engine::Entity& screen = visit.Thing("TerminalScreen");
+    const Vec3 toScreen = screen.Position() - head.Position();
+    EXPECT_LT(Engine::AngleBetween(screen.Forward(), toScreen), 2);
+    EXPECT_LT(Engine::AngleBetween(head.Forward(), toScreen), 2);
+}
+
 TEST(LobbyProps, ThePuddleSplashesAndTheDogAnswersTheBell)
 {
     Visit visit;
