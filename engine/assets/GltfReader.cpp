@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <numeric>
 
 namespace Engine
@@ -66,8 +67,18 @@ tinygltf::Model Parse(std::string_view bytes)
 
     tinygltf::Model file;
     std::string error, warning;
-    if (!library.LoadBinaryFromMemory(&file, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                      static_cast<unsigned>(bytes.size())))
+    bool isRead = false;
+    try
+    {
+        isRead =
+            library.LoadBinaryFromMemory(&file, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                         static_cast<unsigned>(bytes.size()));
+    }
+    catch (const std::exception& fault) // the library checks some indices only by throwing, e.g. for an empty buffer
+    {
+        error = fault.what();
+    }
+    if (!isRead)
         throw AssetError("The model is not valid glTF: " + error.substr(0, error.find('\n')));
     for (const auto& extension : file.extensionsRequired)
         if (extension != Gltf::kInstancing && extension != Gltf::kUnlit)

@@ -127,6 +127,14 @@ TEST(Gltf, FaultsThatWouldReadOutOfBoundsAreRefused)
         bytes.replace(bytes.find(from), from.size(), to);
         EXPECT_THROW(static_cast<void>(ReadGlb(bytes)), AssetError) << to;
     }
+
+    // An empty buffer makes the glTF library itself index out of range, which it reports by throwing.
+    std::string bytes = WriteGlb(Figure());
+    const std::string length = R"("buffers":[{"byteLength":)";
+    const std::size_t digits = bytes.find(length) + length.size();
+    bytes.replace(digits, bytes.find('}', digits) - digits, std::string(bytes.find('}', digits) - digits, ' '));
+    bytes[digits] = '0';
+    EXPECT_THROW(static_cast<void>(ReadGlb(bytes)), AssetError);
 }
 
 /// The most memory that the process has held at once.
