@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 using namespace Playtest;
 
 namespace
@@ -118,7 +120,9 @@ protected:
     [[nodiscard]] bool IsStall() const { return GetFault().kind == Fault::Kind::Stall; }
 
     /// The next request to the path goes wrong. A stalled one is let through a few seconds after it arrived, as
-    /// when a slow network recovers: nothing in the game gives up on it before that.
+    /// when a slow network recovers: nothing in the game gives up on it before that. Those seconds are the game's, but
+    /// the client gives up on a silent line by the real clock, which a slow machine lets run ahead of the game's: so
+    /// it is let through a while before that in real time too.
     void Arm(Session& session, Stretch stretch)
     {
         if (stretch != GetTrouble().stretch)
@@ -128,11 +132,16 @@ protected:
         platform.Fail(GetTrouble().path, GetFault(), 1);
         if (!IsStall())
             return;
-        session.afterStep = [this, &session, before, heldSince = std::optional<double>()]() mutable {
+        struct Held
+        {
+            double gameSeconds;
+            Clock::time_point real;
+        };
+        session.afterStep = [this, &session, before, held = std::optional<Held>()]() mutable {
             const double now = session.GetWorld().GetTime().GameSeconds();
-            if (!heldSince && platform.Requests(GetTrouble().path).size() > before)
-                heldSince = now;
-            if (heldSince && now > *heldSince + kStallSeconds)
+            if (!held && platform.Requests(GetTrouble().path).size() > before)
+                held = Held{now, Clock::now()};
+            if (held && (now > held->gameSeconds + kStallSeconds || Clock::now() > held->real + kLongestRealStall))
             {
                 platform.Heal();
                 session.afterStep = nullptr;
@@ -149,7 +158,10 @@ protected:
         EXPECT_THAT(session.game.Failures(), testing::IsEmpty());
     }
 
+    using Clock = std::chrono::steady_clock;
     static constexpr double kStallSeconds = 3;
+    /// Well short of the client's limit on a line that has gone quiet.
+    static constexpr auto kLongestRealStall = std::chrono::seconds(8);
     std::optional<std::size_t> _requestsBefore;
 };
 
