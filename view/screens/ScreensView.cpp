@@ -1,5 +1,7 @@
 #include "view/screens/ScreensView.h"
 
+#include "engine/render/Display.h"
+#include "engine/render/Shapes.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 
@@ -19,6 +21,8 @@ constexpr QSizeF kDesignSize(1280, 720);
 /// On a phone, type shrunk in proportion could not be read. It gets less room instead, down to this.
 constexpr QSizeF kSmallestRoom(1120, 520);
 constexpr double kSmallestReadableScale = 0.75;
+/// The sample panel is drawn in so many frames, so that its picture is there in the last of them.
+constexpr int kSamplePanelFrames = 3;
 
 /// Whether something at a window point of an item's tree takes clicks.
 bool TakesPointer(const QQuickItem& item, QPointF point)
@@ -73,6 +77,8 @@ void ScreensView::Sync()
             Open(*canvas);
     for (const auto& view : _canvases)
         view->Sync(Engine::Camera::Main(_world), ui.rightToLeft);
+    if (const Engine::Camera* camera = Engine::Camera::Main(_world))
+        PrepareForPanels(*camera);
     if (_changed.empty() && _untied.empty())
         return;
 
@@ -159,6 +165,45 @@ void ScreensView::Open(Engine::Canvas& canvas)
     const bool extra = !_screenFolder.isEmpty() && QFile::exists(_screenFolder + '/' + name);
     const QString file = extra ? _screenFolder + '/' + name : Qml::AssetPath("ui/screens/" + name);
     _canvases.push_back(std::make_unique<CanvasView>(canvas, file, slot, _qml, _resources, _root));
+}
+
+void ScreensView::PrepareForPanels(const Engine::Camera& camera)
+{
+    // The renderer makes the shaders and the pipelines of a panel when it first draws one, and on a software renderer
+    // that takes as long as several frames. So with each new eye, which comes while the scene is still covered as it
+    // loads, a sample panel is drawn unseen, fully transparent, in a few frames, and then let go.
+    if (_samplePanelEye.Get() != &camera)
+    {
+        _samplePanelEye = &camera;
+        _samplePanelFrames = 0;
+    }
+    if (_samplePanelFrames > kSamplePanelFrames)
+        return;
+    if (_samplePanelFrames++ == kSamplePanelFrames)
+    {
+        _samplePanel.reset();
+        _samplePanelContent.reset();
+        _samplePanelHost.reset();
+        return;
+    }
+    if (!_samplePanel)
+    {
+        constexpr QSizeF kUnits(640, 120);
+        constexpr float kMetresPerUnit = 0.001f;
+        _samplePanelHost = _qml.Create(
+            "Host", {{"parent", _root.property("offstage")}, {"width", kUnits.width()}, {"height", kUnits.height()}});
+        auto& host = static_cast<QQuickItem&>(*_samplePanelHost);
+        host.setProperty("pixelsPerUnit", 1);
+        _samplePanelContent = _qml.Create("SamplePanel", {{"parent", QVariant::fromValue(&host)}});
+        const Engine::Vec2 metres = kMetresPerUnit * Engine::Vec2(kUnits.width(), kUnits.height());
+        _samplePanel = std::make_unique<Piece>(_resources, std::make_shared<Geometry>(Engine::Quad(metres)));
+        _samplePanel->SetLook({.material = {.color = {1, 1, 1, 0}, .alphaMode = Engine::AlphaMode::Blend},
+                               .feed = &PartOf<QQuickItem>(host, "picture")});
+        _samplePanel->SetVisible(true);
+    }
+    // A metre ahead of the eye, so that it is neither clipped nor left out.
+    const Engine::Ray ray = camera.ScreenRay(_world.Get<Engine::Display>().size / 2.0f);
+    _samplePanel->SetPlace({.position = ray.origin + ray.direction, .rotation = camera.GetEntity().Global().rotation});
 }
 
 void ScreensView::ScaleToWindow()

@@ -41,6 +41,7 @@ public:
 
 private:
     void Open(Engine::Canvas& canvas);
+    void PrepareForPanels(const Engine::Camera& camera);
     void ScaleToWindow();
     void ShowStick();
     void TieLinks();
@@ -60,6 +61,13 @@ private:
     std::vector<std::unique_ptr<CanvasView>> _canvases;
     std::unordered_set<const Engine::Widget*> _changed;
     std::vector<Engine::Handle<Engine::Widget>> _unchecked; ///< They take input, so a person needs an item for each.
+
+    /// An unseen panel, drawn in the first frames of each eye only.
+    Engine::Handle<const Engine::Camera> _samplePanelEye;
+    std::unique_ptr<QObject> _samplePanelHost;
+    std::unique_ptr<QObject> _samplePanelContent;
+    std::unique_ptr<Piece> _samplePanel;
+    int _samplePanelFrames = 0;
 };
 
 } // namespace View
