@@ -80,6 +80,14 @@ protected:
     void StartWith(Fault fault)
     {
         platform.Fail("hendrik_model.zip", std::move(fault));
+        // The menu settles on the first lesson once the platform has told what the trainee has done, which a busy
+        // machine can delay past the first frames of the menu.
+        ASSERT_TRUE(visit->RunUntil(
+            [&] {
+                const auto& lesson = visit->GetWorld().Get<Area::TVSelection>().SelectedLevel;
+                return lesson && lesson->LessonId == "module1level1";
+            },
+            20));
         visit->Click("Tv/menu/start");
     }
     void ExpectItGivesUpAndStartsAfresh()
