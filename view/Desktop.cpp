@@ -116,4 +116,11 @@ Engine::GraphicsInfo ConnectToDesktop()
             .isSoftware = device.contains("llvmpipe") || device.contains("softpipe") || device.contains("Software")};
 }
 
+void ReturnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace View

@@ -61,6 +61,16 @@ public:
 
     void Resize(int width, int height) { _window.Resize(width, height); }
 
+    /// Draws what the game shows now, so that the window lets go of what the scene before it needed.
+    void Settle()
+    {
+        for (int frame = 0; frame < 2; ++frame)
+        {
+            _window.ReadInput();
+            _window.Draw();
+        }
+    }
+
     void Report(Json& line)
     {
         Shoot("end");
@@ -105,6 +115,7 @@ struct Spectator
     static constexpr int kStepsPerFrame = 2;
     Spectator(Session&, int, const std::string&) { throw std::runtime_error("This build has no window."); }
     void Resize(int, int) {}
+    void Settle() {}
     void Report(Json&) {}
 };
 #endif
@@ -225,6 +236,10 @@ bool PlayInARow(const Request& request, const std::vector<std::string>& lessons)
             });
             line.Set("ended", ended);
             line.Set("errors", session.game.Failures().size());
+            // How often the window drew while the lobby loaded depends on the machine's load; what it holds is
+            // counted once it has drawn the lobby.
+            if (spectator)
+                spectator->Settle();
             residents.push_back(ResidentMiB());
             line.Set("residentMiB", residents.back());
             if (spectator)

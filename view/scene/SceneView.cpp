@@ -1,10 +1,12 @@
 #include "view/scene/SceneView.h"
 
+#include "view/Desktop.h"
 #include "view/scene/Space.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 
@@ -78,22 +80,42 @@ void SceneView::Notice(Engine::Drawable& drawable, DrawChange change)
 
 void SceneView::Tidy()
 {
-    // Qt Quick 3D keeps some 16 kB for every model that it has ever drawn, until its renderer goes. A change of render
-    // mode replaces the renderer. Shaders are then built anew, so this waits until most of a scene has just gone.
+    // Qt Quick 3D keeps what it made for every model, texture and buffer it has ever drawn, long after they are gone,
+    // until the window's render context goes; and that goes with the last of the window's 3D renderers. So once most
+    // of a scene has just gone, every eye leaves the window for one unseen frame. Shaders are then built anew.
     auto& models = _resources.models;
     const int justRetired = models.retired - std::exchange(_retiredBefore, models.retired);
     if (models.retired < kMostRetiredModels || justRetired <= models.live)
         return;
     models.retired = _retiredBefore = 0;
 
-    auto& eye = PartOf<QQuickItem>(_root, "eye");
-    QObject& scene = PartOf(_root, "world");
-    const bool offscreen = eye.property("renderMode").toInt() == 0;
-    scene.setProperty("visible", false);
-    eye.setVisible(true);
-    eye.setProperty("renderMode", offscreen ? "Underlay" : "Offscreen");
-    eye.window()->grabWindow(); // Draws without showing.
-    scene.setProperty("visible", true);
+    struct Place
+    {
+        QQuickItem* item;
+        QQuickItem* parent;
+        QQuickItem* next; ///< The sibling drawn after it, if any.
+    };
+    std::vector<QQuickItem*> eyes{&PartOf<QQuickItem>(_root, "eye")};
+    for (const auto& monitor : _monitors)
+        eyes.push_back(&PartOf<QQuickItem>(*monitor.second.picture, "eye"));
+    std::vector<Place> places;
+    for (QQuickItem* eye : eyes)
+    {
+        const QList<QQuickItem*> siblings = eye->parentItem()->childItems();
+        const auto after = std::next(std::find(siblings.begin(), siblings.end(), eye));
+        places.push_back({eye, eye->parentItem(), after == siblings.end() ? nullptr : *after});
+    }
+    QQuickWindow& window = *eyes.front()->window();
+    for (const Place& place : places)
+        place.item->setParentItem(nullptr);
+    window.grabWindow(); // Draws without showing.
+    for (const Place& place : places)
+    {
+        place.item->setParentItem(place.parent);
+        if (place.next)
+            place.item->stackBefore(place.next);
+    }
+    ReturnFreedMemory();
 }
 
 void SceneView::Sync()
