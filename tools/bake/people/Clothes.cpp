@@ -246,7 +246,7 @@ void PaintOutfit(Garment& outfit, const Figure& figure, const Description& descr
         const float cuff = 0.8f * Ramp(wrist - 0.09f, wrist - 0.05f, std::abs(texel.position.x));
         return Vec4(colour * ClothShade(std::max(texel.openness, cuff)), 1);
     });
-    outfit.piece.material = Textured({.name = "Outfit", .roughness = 0.95f, .doubleSided = true}, picture);
+    outfit.piece.material = Textured({.name = "Outfit", .roughness = 0.95f}, picture);
 }
 
 void PaintShoes(Garment& shoes, const Figure& figure, const Description& description)

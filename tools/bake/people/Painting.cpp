@@ -8,6 +8,8 @@
 #include "tools/bake/kit/Tracer.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace Bake::People
 {
@@ -254,6 +256,77 @@ void MeasureOpenness(const std::vector<Piece*>& pieces, const std::vector<const 
                 vertex.openness += lightAlong(vertex.position + vertex.normal * kLiftMetres, frame * direction) / kRays;
             }
         });
+}
+
+void FindWhatShowsFromBehind(Piece& piece, const std::vector<const Piece*>& blockers)
+{
+    // Where the eyes of someone who stands by could be: a trainee, a guest or a camera of the gallery.
+    constexpr float kEyeHeights[] = {1.0f, 1.35f, 1.7f, 2.0f};
+    constexpr float kEyeMetres[] = {0.5f, 1, 2.5f};
+    constexpr int kHeadings = 24;
+    constexpr float kLiftMetres = 0.0008f;
+    constexpr float kHemMetres = 0.03f;
+
+    std::vector<Kit::Part> parts;
+    for (const Piece* blocker : blockers)
+        parts.push_back(blocker->ToPart());
+    std::vector<const Kit::Part*> pointers;
+    for (const Kit::Part& part : parts)
+        pointers.push_back(&part);
+    const Kit::Tracer tracer(pointers);
+    std::vector<Vec3> eyes;
+    for (const float height : kEyeHeights)
+        for (const float metres : kEyeMetres)
+            for (int heading = 0; heading < kHeadings; ++heading)
+                eyes.push_back(Engine::AxisAngle(Engine::kUp, 360.0f * static_cast<float>(heading) / kHeadings) *
+                                   Engine::kForward * metres +
+                               Engine::kUp * height);
+
+    std::vector<char> seen(piece.vertices.size());
+    ParallelFor(piece.vertices.size(), [&](std::size_t index) {
+        const Vertex& vertex = piece.vertices[index];
+        const Vec3 from = vertex.position - vertex.normal * kLiftMetres;
+        for (std::size_t eye = 0; eye < eyes.size() && !seen[index]; ++eye)
+        {
+            const Vec3 towards = eyes[eye] - from;
+            seen[index] = glm::dot(towards, vertex.normal) < 0 &&
+                          !tracer.IsBlocked(from, Engine::Normalized(towards), glm::length(towards));
+        }
+    });
+    // A hem, a cuff or a collar turns its inside out as a limb bends.
+    std::map<std::pair<int, int>, int> edges;
+    for (const Piece::Triangle& triangle : piece.triangles)
+        for (std::size_t corner = 0; corner < 3; ++corner)
+        {
+            const int a = piece.vertices[triangle[corner]].source;
+            const int b = piece.vertices[triangle[(corner + 1) % 3]].source;
+            ++edges[std::minmax(a, b)];
+        }
+    std::set<int> onEdge;
+    for (const auto& [ends, triangles] : edges)
+        if (triangles == 1)
+            onEdge.insert({ends.first, ends.second});
+    std::vector<Vec3> hem;
+    for (const Vertex& vertex : piece.vertices)
+        if (onEdge.contains(vertex.source))
+            hem.push_back(vertex.position);
+    ParallelFor(piece.vertices.size(), [&](std::size_t index) {
+        const Vec3 position = piece.vertices[index].position;
+        seen[index] |= std::ranges::any_of(hem, [&](Vec3 edge) { return glm::distance(edge, position) < kHemMetres; });
+    });
+
+    std::vector<char> grown = seen;
+    for (const Piece::Triangle& triangle : piece.triangles)
+        if (std::ranges::any_of(triangle, [&](std::uint32_t index) { return seen[index] != 0; }))
+            for (const std::uint32_t index : triangle)
+                grown[index] = 1;
+    // Corners that a seam of the texture parts show together.
+    std::set<int> sources;
+    for (std::size_t i = 0; i < piece.vertices.size(); ++i)
+        if (grown[i])
+            sources.insert(piece.vertices[i].source);
+    for (Vertex& vertex : piece.vertices)
+        vertex.seenFromBehind = sources.contains(vertex.source);
 }
 
 } // namespace Bake::People

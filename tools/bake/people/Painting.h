@@ -40,5 +40,8 @@ void Repack(Piece& piece, const std::function<float(const Vertex&)>& magnificati
 
 /// Works out how much of its surroundings each vertex sees, past all the pieces.
 void MeasureOpenness(const std::vector<Piece*>& pieces, const std::vector<const Piece*>& blockers);
+/// Marks the vertices whose backs someone standing by could see past the blockers, and their neighbours, which a bend
+/// of the cloth may bare. The piece stands upright with its feet at the origin.
+void FindWhatShowsFromBehind(Piece& piece, const std::vector<const Piece*>& blockers);
 
 } // namespace Bake::People

@@ -102,6 +102,12 @@ Pieces MakePieces(const std::string& name, const Description& description, const
     for (Piece& accessory : made.accessories)
         for (Vertex& vertex : accessory.vertices)
             vertex.colour *= Vec4(Vec3(Engine::Lerp(0.45f, 1.0f, vertex.openness)), 1);
+    // Drawn single-sided, the outfit needs a back only where its inside shows, at a collar, a cuff or an open front.
+    std::vector<const Piece*> cover{&made.skin, &made.eyes, &outfit.piece, &shoes.piece};
+    for (const Piece& accessory : made.accessories)
+        if (accessory.material->alphaMode == Engine::AlphaMode::Opaque)
+            cover.push_back(&accessory);
+    FindWhatShowsFromBehind(outfit.piece, cover);
     made.beard = GrowBeard(made.skin, figure, description);
     made.eyeShadows = MakeEyeShadows(figure, made.skin);
     made.brows = MakeBrowsAndLashes(figure, description);
@@ -122,17 +128,30 @@ Engine::Mesh MeshAt(std::size_t levelIndex, const Pieces& pieces)
             mesh.surfaces.push_back(piece.ToSurface(!far));
     };
 
-    // The face is a surface of its own, so that only that is blended when the expression changes.
+    // The face is simplified apart from the body, and more finely, but both are drawn as one.
     if (far)
         add(pieces.skin.Simplified(level.face, false));
     else
     {
-        add(pieces.skin.Where([](const Vertex& v) { return !v.morphs.empty(); }, true).Simplified(level.face, true));
-        add(pieces.skin.Where([](const Vertex& v) { return v.morphs.empty(); }).Simplified(level.body, true));
+        Piece skin =
+            pieces.skin.Where([](const Vertex& v) { return !v.morphs.empty(); }, true).Simplified(level.face, true);
+        skin.Append(pieces.skin.Where([](const Vertex& v) { return v.morphs.empty(); }).Simplified(level.body, true));
+        add(skin);
         add(pieces.mouth.Simplified(level.face * 2.5f, false));
     }
     add(pieces.eyes.Simplified(level.face / 2, false));
-    add((far ? pieces.outfit.Where(IsExposed, true) : pieces.outfit).Simplified(level.body, !far));
+    // Close up, the inside of the outfit would be drawn behind most of its outside, at the cost of a large share of
+    // the picture; further off, its back costs more triangles than it spares pixels.
+    Piece outfit = (far ? pieces.outfit.Where(IsExposed, true) : pieces.outfit).Simplified(level.body, !far);
+    if (near)
+        outfit.Line();
+    else
+    {
+        Engine::Material bothSides = *outfit.material;
+        bothSides.doubleSided = true;
+        outfit.material = std::make_shared<const Engine::Material>(bothSides);
+    }
+    add(outfit);
     add(pieces.shoes.Where(IsExposed, true).Simplified(level.body * (near ? 2 : 1.2f), false));
     // Coarser hair cuts corners, and would sink into the scalp.
     Piece hair = pieces.hair.Simplified(level.hair, false);

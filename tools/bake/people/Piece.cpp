@@ -143,6 +143,18 @@ void Piece::Weld()
     *this = Compacted(*this, triangles);
 }
 
+void Piece::Line()
+{
+    std::vector<Triangle> seen;
+    for (const Triangle& triangle : triangles)
+        if (std::ranges::any_of(triangle, [&](std::uint32_t index) { return vertices[index].seenFromBehind; }))
+            seen.push_back({triangle[0], triangle[2], triangle[1]});
+    Piece lining = Compacted(*this, std::move(seen));
+    for (Vertex& vertex : lining.vertices)
+        vertex.normal = -vertex.normal;
+    Append(lining);
+}
+
 Engine::Surface Piece::ToSurface(bool withMorphs) const
 {
     Engine::Surface surface{.material = material};

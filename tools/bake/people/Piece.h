@@ -22,7 +22,8 @@ struct Vertex
     int source = 0;     ///< Vertices that only a seam of the texture parts have the same.
     int part = 0;       ///< Numbers the loose parts of its mesh, from the one with the most vertices down.
     BoneWeights bones{};
-    std::vector<Vec3> morphs; ///< An offset for each `FaceShape`, or none.
+    std::vector<Vec3> morphs;    ///< An offset for each `FaceShape`, or none.
+    bool seenFromBehind = false; ///< Its back shows through an opening, as the inside of a collar does.
 };
 
 /// A part of a person in the making: the skin, the hair, a pair of shoes.
@@ -42,6 +43,9 @@ struct Piece
     [[nodiscard]] Piece Simplified(float metres, bool keepsEdges) const;
     /// Joins the vertices that a seam parts, for a piece that needs no texture.
     void Weld();
+    /// Adds a back, facing the other way, to each triangle with a corner `seenFromBehind`, so that a single-sided
+    /// material draws the inside of a garment where it shows, and spares the rasteriser the inside elsewhere.
+    void Line();
     [[nodiscard]] Engine::Surface ToSurface(bool withMorphs) const;
 
     std::vector<Vertex> vertices;
