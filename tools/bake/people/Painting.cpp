@@ -261,9 +261,9 @@ void MeasureOpenness(const std::vector<Piece*>& pieces, const std::vector<const 
 void FindWhatShowsFromBehind(Piece& piece, const std::vector<const Piece*>& blockers)
 {
     // Where the eyes of someone who stands by could be: a trainee, a guest or a camera of the gallery.
-    constexpr float kEyeHeights[] = {1.0f, 1.35f, 1.7f, 2.0f};
-    constexpr float kEyeMetres[] = {0.5f, 1, 2.5f};
-    constexpr int kHeadings = 24;
+    constexpr float kEyeHeights[] = {0.9f, 1.1f, 1.25f, 1.4f, 1.55f, 1.7f, 1.85f, 2.0f};
+    constexpr float kEyeMetres[] = {0.4f, 0.7f, 1, 1.6f, 2.5f, 4};
+    constexpr int kHeadings = 72;
     constexpr float kLiftMetres = 0.0008f;
     constexpr float kHemMetres = 0.03f;
 
