@@ -7,7 +7,8 @@ namespace Bake
 
 /// How far, in metres, a product's facets may stray: in a hand, and on shelves ever further away.
 inline constexpr float kHeldTolerance = 0.0005f;
-inline constexpr std::array kShelfTolerances = {0.002f, 0.007f, 0.022f};
+/// At 2 mm the nearest stock had a third more triangles and looked no different on the shelves.
+inline constexpr std::array kShelfTolerances = {0.003f, 0.007f, 0.022f};
 
 /// One `product` or `extra` line of assets/products. The shape of the same name is its model.
 struct ProductEntry
