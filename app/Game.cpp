@@ -45,9 +45,10 @@ Game::Game(GameOptions options) : _isRealTime(options.isRealTime), _world(option
     _world.Provide<Engine::Preferences>(options.folders->data + "/preferences.json");
     _world.Provide<Engine::UserFolders>(*options.folders);
     _world.Provide<CommandBuildConfig>(std::move(options.build));
-    _world.Provide<Engine::Bundles>(_world, Engine::BundleSettings{.cacheFolder = options.folders->cache + "/bundles",
-                                                                   .shelf = _isRealTime ? nullptr : ShelfOfThisThread(),
-                                                                   .inBackground = _isRealTime});
+    _world.Provide<Engine::Bundles>(
+        _world, Engine::BundleSettings{.cacheFolder = options.folders->cache + "/bundles",
+                                       .shelf = _isRealTime || !options.sharesBundles ? nullptr : ShelfOfThisThread(),
+                                       .inBackground = _isRealTime});
     _world.Get<StageFramework::TrainingGlobals>().Content = std::move(options.content);
 
     DefineScenes(_world, options.forceTouch);

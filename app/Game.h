@@ -26,6 +26,10 @@ struct GameOptions
     std::optional<Engine::UserFolders> folders;
     /// For a game that follows the wall clock: loading goes to other threads, and no frame waits for the network.
     bool isRealTime = false;
+    /// Games that step one after another on a thread keep what they decoded of the bundles for the next, as rounds of
+    /// tests do. One that stays up for lesson after lesson, as a trainee's does, lets each lesson's go; and so does a
+    /// game on the wall clock.
+    bool sharesBundles = true;
     bool forceTouch = false;
     /// Null for the compiled-in content.
     std::shared_ptr<const Zel::Trainer::Backend::ConfigDatabase> content;

@@ -25,7 +25,10 @@ const std::string& Verified(const std::string& path, const BundleInfo& info)
 
 } // namespace
 
-Bundle::Bundle(const std::string& path, const BundleInfo& info) : _archive(Verified(path, info)) {}
+Bundle::Bundle(const std::string& path, const BundleInfo& info, bool keepsDecoded)
+    : _archive(Verified(path, info)), _keepsDecoded(keepsDecoded)
+{
+}
 
 void Bundle::Verify(std::string_view bytes, const BundleInfo& info)
 {
@@ -38,10 +41,16 @@ void Bundle::Verify(std::string_view bytes, const BundleInfo& info)
 std::shared_ptr<const void> Bundle::Find(const std::string& name, const AssetType& type)
 {
     const std::lock_guard lock(_mutex);
-    auto& asset = _decoded[{Base::ToLower(name), &type}];
+    std::weak_ptr<const void>& decoded = _decoded[{Base::ToLower(name), &type}];
+    std::shared_ptr<const void> asset = decoded.lock();
     for (auto extension = type.extensions.begin(); !asset && extension != type.extensions.end(); ++extension)
         if (auto bytes = _archive.Read(name + *extension))
+        {
             asset = type.decode(name, std::move(*bytes));
+            decoded = asset;
+            if (_keepsDecoded)
+                _kept.push_back(asset);
+        }
     return asset;
 }
 
@@ -54,7 +63,7 @@ std::shared_ptr<Bundle> BundleShelf::Open(const std::string& path, const BundleI
     const std::lock_guard lock(_mutex);
     Kept& kept = _byPath[path];
     if (kept.stamp != stamp)
-        kept = {std::move(stamp), std::make_shared<Bundle>(path, info)};
+        kept = {std::move(stamp), std::make_shared<Bundle>(path, info, true)};
     return kept.bundle;
 }
 

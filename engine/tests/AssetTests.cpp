@@ -322,6 +322,20 @@ TEST_P(BundleLoading, ALoadBringsTheDependenciesAndSharesTheAsset)
     EXPECT_EQ(Load<Model>("shop/store", "Store"), model) << "the shelf serves the next world";
 }
 
+TEST_P(BundleLoading, WhatNothingHoldsIsLetGoUnlessTheBundleIsOnAShelf)
+{
+    const std::weak_ptr<const Model> shelved = Load<Model>("shop/store", "store");
+    EXPECT_FALSE(shelved.expired()) << "the shelf keeps it for the next world";
+
+    shelf = nullptr;
+    Start();
+    const std::weak_ptr<const Model> dropped = Load<Model>("shop/store", "store");
+    EXPECT_TRUE(dropped.expired());
+    const auto model = Load<Model>("shop/store", "store");
+    ASSERT_TRUE(model) << "it is decoded anew";
+    EXPECT_EQ(Load<Model>("shop/store", "Store"), model) << "and shared while it is held";
+}
+
 TEST_P(BundleLoading, ABadBundleFailsWithOneMessageStaysOutOfTheCacheAndCanBeTriedAgain)
 {
     const std::string path = source / "shared.zip", whole = *Base::ReadFile(path);

@@ -213,7 +213,9 @@ bool PlayInARow(const Request& request, const std::vector<std::string>& lessons)
 {
     // A frame each game second draws every scene, at a pace at which a long row plays in minutes.
     constexpr int kStepsPerGlance = 60;
-    Session session(OptionsFor(request, request.seed));
+    App::GameOptions options = OptionsFor(request, request.seed);
+    options.sharesBundles = false;
+    Session session(options);
     std::optional<Spectator> spectator;
     if (request.window)
         spectator.emplace(session, kStepsPerGlance, "");
