@@ -89,32 +89,28 @@ void SceneView::Tidy()
         return;
     models.retired = _retiredBefore = 0;
 
-    struct Place
-    {
-        QQuickItem* item;
-        QQuickItem* parent;
-        QQuickItem* next; ///< The sibling drawn after it, if any.
-    };
-    std::vector<QQuickItem*> eyes{&PartOf<QQuickItem>(_root, "eye")};
+    // A monitor's eye is the source of its picture, and cannot leave the window on its own: the monitors go, and
+    // are made anew.
+    std::vector<Camera*> cameras;
     for (const auto& monitor : _monitors)
-        eyes.push_back(&PartOf<QQuickItem>(*monitor.second.picture, "eye"));
-    std::vector<Place> places;
-    for (QQuickItem* eye : eyes)
-    {
-        const QList<QQuickItem*> siblings = eye->parentItem()->childItems();
-        const auto after = std::next(std::find(siblings.begin(), siblings.end(), eye));
-        places.push_back({eye, eye->parentItem(), after == siblings.end() ? nullptr : *after});
-    }
-    QQuickWindow& window = *eyes.front()->window();
-    for (const Place& place : places)
-        place.item->setParentItem(nullptr);
+        cameras.push_back(monitor.first);
+    for (Camera* camera : cameras)
+        ForgetMonitor(*camera);
+
+    auto& eye = PartOf<QQuickItem>(_root, "eye");
+    QQuickItem* const parent = eye.parentItem();
+    const QList<QQuickItem*> siblings = parent->childItems();
+    const auto after = std::next(std::ranges::find(siblings, &eye));
+    QQuickItem* const next = after == siblings.end() ? nullptr : *after;
+    QQuickWindow& window = *eye.window();
+    eye.setParentItem(nullptr);
     window.grabWindow(); // Draws without showing.
-    for (const Place& place : places)
-    {
-        place.item->setParentItem(place.parent);
-        if (place.next)
-            place.item->stackBefore(place.next);
-    }
+    eye.setParentItem(parent);
+    if (next)
+        eye.stackBefore(next);
+
+    for (Camera* camera : cameras)
+        NoticeCamera(*camera);
     ReturnFreedMemory();
 }
 
@@ -138,18 +134,23 @@ void SceneView::Sync()
             effect.second.Update(camera->GetEntity().Rotation());
 }
 
+void SceneView::ForgetMonitor(Camera& camera)
+{
+    const auto known = _monitors.find(&camera);
+    if (known == _monitors.end())
+        return;
+    if (MeshView* screen = ViewOf(known->second.screen))
+    {
+        screen->SetFeed(nullptr);
+        screen->Restyle(Quality());
+        _moved.insert(known->second.screen);
+    }
+    _monitors.erase(known);
+}
+
 void SceneView::NoticeCamera(Camera& camera)
 {
-    if (const auto known = _monitors.find(&camera); known != _monitors.end())
-    {
-        if (MeshView* screen = ViewOf(known->second.screen))
-        {
-            screen->SetFeed(nullptr);
-            screen->Restyle(Quality());
-            _moved.insert(known->second.screen);
-        }
-        _monitors.erase(known);
-    }
+    ForgetMonitor(camera);
     if (!camera.IsLive() || !camera.Monitor())
         return;
 

@@ -31,6 +31,8 @@ private:
     };
 
     void NoticeCamera(Engine::Camera& camera);
+    /// Lets a camera's monitor go, and the screen that showed its picture.
+    void ForgetMonitor(Engine::Camera& camera);
     void ApplyChanges();
     void AimMainEye();
     void AimMonitors();

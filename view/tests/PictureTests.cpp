@@ -265,6 +265,31 @@ TEST_F(Pictures, AMonitorShowsWhatASecondCameraSeesAFewTimesASecond)
     EXPECT_TRUE(Shows({0, 0, 2}, kWhite));
 }
 
+TEST_F(Pictures, TheViewAndAMonitorComeBackAfterAWholeSceneHasGone)
+{
+    // So many models going at once makes the view let go of all that Qt Quick 3D keeps, and make it anew.
+    constexpr int kCrowd = 300;
+    MeshRenderer& monitor = AddQuad({0, 0, 2}, Flat(kWhite));
+    AddQuad({-0.7f, 0.6f, -5}, Flat(kRed));
+    auto& second = world.Create("Second", {{0, 0, -7}}).Add<Camera>(Lens{.farthest = 4});
+    second.background = Color::Hex(kBlue);
+    second.ShowOn(monitor);
+    std::vector<MeshRenderer*> crowd;
+    for (int i = 0; i < kCrowd; ++i)
+        crowd.push_back(&AddQuad({-1.5f + 0.01f * static_cast<float>(i), -0.9f, 3}, Flat(kGreen), 0.05f));
+    desk.RunFrames(20);
+    ASSERT_TRUE(Shows({-0.17f, 0.26f, 2}, kRed));
+
+    for (MeshRenderer* member : crowd)
+        member->GetEntity().Destroy();
+    desk.RunFrames(20);
+    EXPECT_TRUE(Shows({-0.17f, 0.26f, 2}, kRed)) << "the monitor is made anew";
+    EXPECT_TRUE(Shows({0.3f, -0.3f, 2}, kBlue));
+    AddQuad({1.2f, -0.8f, 3}, Flat(kGreen), 0.3f);
+    desk.RunFrames(1);
+    EXPECT_TRUE(Shows({1.2f, -0.8f, 3}, kGreen)) << "and so is the view";
+}
+
 TEST_F(Pictures, ShadowsLinesAndSmokeAreSeen)
 {
     camera.background = Color::Hex(kWhite);
