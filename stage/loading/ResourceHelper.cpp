@@ -100,8 +100,9 @@ Base::Routine ResourceHelper::LoadTemplate(std::string assetBundle, std::string 
     auto& bundles = _world.Get<Engine::Bundles>();
     std::shared_ptr<const Engine::Model> model;
     co_await bundles.Load(assetBundle, assetName, model);
+    // The template finds the model again when it is built; held until then, it is not decoded a second time.
     if (definition && bundles.StateOf(assetBundle) == Engine::BundleState::Loaded)
-        found = definition->build;
+        found = [model, build = definition->build](Engine::Entity& root) { build(root); };
     else if (model)
         found = [model](Engine::Entity& root) { Engine::PlaceModel(*model, root); };
 }

@@ -174,6 +174,20 @@ TEST_F(Loading, ACopyStandsAtItsParentsOriginUnderTheNameAskedFor)
     EXPECT_EQ(hand.Child("NavObstacle").Tag(), "made");
 }
 
+TEST_F(Loading, ATemplateFindsItsModelStillHeldFromLoadingItAndSoNotDecodedAgain)
+{
+    long holders = 0;
+    world.Get<Engine::Templates>().Define("store", "Bag", [&](Entity& root) {
+        holders = bundles.Get<Engine::Model>("store", "Bag").use_count();
+        root.SetTag("made");
+    });
+    Entity& hand = world.Create("Hand");
+    loader.AddPrefabToScene("store", "Bag", hand, false, nullptr);
+    world.StepFor(0.5);
+    ASSERT_EQ(hand.Child("Bag").Tag(), "made");
+    EXPECT_GT(holders, 1) << "the one decoded while loading had gone, so this one was decoded anew in the frame";
+}
+
 TEST_F(Loading, OnlyABundleThatDoesNotExistGivesTheNotFoundSound)
 {
     std::vector<Engine::AudioClipPtr> clips;
