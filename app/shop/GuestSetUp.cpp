@@ -20,6 +20,7 @@
 #include "stage/Sounds.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace App
 {
@@ -42,11 +43,32 @@ std::shared_ptr<const Model> ModelFor(const Entity& entity, const std::string& b
     return entity.GetWorld().Get<Bundles>().Get<Model>(bundle, name);
 }
 
-template <typename PickupKind>
-Template CarriedThing(const std::string& bundle, const std::string& name)
+/// The model of what the shop makes again and again, found once and then held for as long as the template is.
+class KeptModel
 {
-    return [bundle, name](Entity& thing) {
-        const auto model = ModelFor(thing, bundle, name);
+public:
+    KeptModel(std::string bundle, std::string name) : _bundle(std::move(bundle)), _name(std::move(name)) {}
+
+    std::shared_ptr<const Model> operator()(const Entity& entity) const
+    {
+        if (!*_model)
+            *_model = ModelFor(entity, _bundle, _name);
+        return *_model;
+    }
+
+private:
+    std::string _bundle, _name;
+    std::shared_ptr<std::shared_ptr<const Model>> _model = std::make_shared<std::shared_ptr<const Model>>();
+};
+
+/// One that `keepsModel` holds its model, as for what the shop makes again and again; others are placed through the
+/// resource loader, which holds the model while it builds them.
+template <typename PickupKind>
+Template CarriedThing(const std::string& bundle, const std::string& name, bool keepsModel = false)
+{
+    return [bundle, name,
+            kept = keepsModel ? std::optional<KeptModel>(std::in_place, bundle, name) : std::nullopt](Entity& thing) {
+        const auto model = kept ? (*kept)(thing) : ModelFor(thing, bundle, name);
         PlaceModel(*model, thing);
         thing.Add<Holdable>(People::GripFor(*model));
         thing.Add<PickupKind>();
@@ -71,8 +93,8 @@ float ReachOverTheFloor(const Entity& thing)
 
 Template Litter(const std::string& name)
 {
-    return [name](Entity& litter) {
-        PlaceModel(*ModelFor(litter, BundleNames::Store, name), litter);
+    return [name, model = KeptModel(BundleNames::Store, name)](Entity& litter) {
+        PlaceModel(*model(litter), litter);
         // The light of the shop was baked without it, so it brings its own shadow.
         litter.AddChild("Shadow").Add<BlobShadow>(ReachOverTheFloor(litter) * kLitterShadowSpread,
                                                   kLitterShadowDarkness);
@@ -163,7 +185,7 @@ void AddGuestSide(Entity& shop)
                                                       .exits = Numbered(shop, "Exit")});
     Entity& checkout = shop.Child("Checkout");
     StageFramework::AddSound(checkout, StageFramework::Sound::Till);
-    checkout.Add<Guest::CheckoutManager>(CarriedThing<Guest::PickupObject>(BundleNames::Store, "CarrierBag"),
+    checkout.Add<Guest::CheckoutManager>(CarriedThing<Guest::PickupObject>(BundleNames::Store, "CarrierBag", true),
                                          checkout.Child("Bag"));
     shop.Add<StoreManager>(Numbered(shop, "Spawn"), shop.Child("GuestLoadPoint"));
 }

@@ -3,10 +3,13 @@
 #include "backend/TrainerBackend.h"
 #include "base/Text.h"
 #include "engine/ai/AiClient.h"
+#include "engine/assets/Bundles.h"
 #include "engine/animation/Hands.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "game/guests/Npc.h"
+#include "game/guests/Pickups.h"
 #include "game/guests/ai/GuestGraph.h"
 #include "game/guests/contact/ContactManager.h"
 #include "game/guests/products/ProductManager.h"
@@ -14,6 +17,7 @@
 #include "game/guests/walking/NpcGuidance.h"
 #include "game/guests/walking/WaypointManager.h"
 #include "game/scoring/LessonManager.h"
+#include "stage/BundleNames.h"
 
 #include <gmock/gmock.h>
 #include <set>
@@ -227,6 +231,25 @@ TEST(Litter, EveryKindLiesOnASoftShadowThatReachesPastIt)
         EXPECT_GT(shadow, thing * 1.2f);
         EXPECT_LT(shadowHeight, 0.02f) << "on the floor";
     }
+}
+
+TEST(Litter, TheShopHoldsTheModelsOfTheLitterAndTheBagsThatItMakesAgainAndAgain)
+{
+    using namespace Engine;
+    App::Game game({.sharesBundles = false});
+    App::EnterLesson(game, "module1level1");
+    World& world = game.GetWorld();
+    auto& bundles = world.Get<Bundles>();
+    const auto held = [&](const std::string& name) {
+        return bundles.Find<Model>(StageFramework::BundleNames::Store, name).use_count() > 1;
+    };
+    for (const Products::CleanObject& kind : world.Single<Products::ProductManager>()->CleanObjects)
+    {
+        world.Spawn(kind.name, kind.build, nullptr, {{1, 0, 4}}).Destroy();
+        EXPECT_TRUE(held(kind.name)) << kind.name;
+    }
+    world.Single<CheckoutManager>()->SpawnBag().Destroy();
+    EXPECT_TRUE(held("CarrierBag"));
 }
 
 } // namespace
