@@ -82,10 +82,13 @@ void SceneView::Tidy()
 {
     // Qt Quick 3D keeps what it made for every model, texture and buffer it has ever drawn, long after they are gone,
     // until the window's render context goes; and that goes with the last of the window's 3D renderers. So once most
-    // of a scene has just gone, every eye leaves the window for one unseen frame. Shaders are then built anew.
+    // of a scene has just gone, the main eye leaves the window for one unseen frame, and the monitors are made anew.
+    // Shaders are then built anew too.
     auto& models = _resources.models;
     const int justRetired = models.retired - std::exchange(_retiredBefore, models.retired);
-    if (models.retired < kMostRetiredModels || justRetired <= models.live)
+    auto& eye = PartOf<QQuickItem>(_root, "eye");
+    QQuickItem* const parent = eye.parentItem();
+    if (models.retired < kMostRetiredModels || justRetired <= models.live || !parent || !eye.window())
         return;
     models.retired = _retiredBefore = 0;
 
@@ -97,8 +100,6 @@ void SceneView::Tidy()
     for (Camera* camera : cameras)
         ForgetMonitor(*camera);
 
-    auto& eye = PartOf<QQuickItem>(_root, "eye");
-    QQuickItem* const parent = eye.parentItem();
     const QList<QQuickItem*> siblings = parent->childItems();
     const auto after = std::next(std::ranges::find(siblings, &eye));
     QQuickItem* const next = after == siblings.end() ? nullptr : *after;

@@ -265,29 +265,41 @@ TEST_F(Pictures, AMonitorShowsWhatASecondCameraSeesAFewTimesASecond)
     EXPECT_TRUE(Shows({0, 0, 2}, kWhite));
 }
 
-TEST_F(Pictures, TheViewAndAMonitorComeBackAfterAWholeSceneHasGone)
+TEST_F(Pictures, OnceMostOfASceneHasGoneTheScreensStayOnTopAndEveryMonitorStillShowsItsCamera)
 {
-    // So many models going at once makes the view let go of all that Qt Quick 3D keeps, and make it anew.
-    constexpr int kCrowd = 300;
-    MeshRenderer& monitor = AddQuad({0, 0, 2}, Flat(kWhite));
-    AddQuad({-0.7f, 0.6f, -5}, Flat(kRed));
-    auto& second = world.Create("Second", {{0, 0, -7}}).Add<Camera>(Lens{.farthest = 4});
-    second.background = Color::Hex(kBlue);
-    second.ShowOn(monitor);
-    std::vector<MeshRenderer*> crowd;
-    for (int i = 0; i < kCrowd; ++i)
-        crowd.push_back(&AddQuad({-1.5f + 0.01f * static_cast<float>(i), -0.9f, 3}, Flat(kGreen), 0.05f));
-    desk.RunFrames(20);
-    ASSERT_TRUE(Shows({-0.17f, 0.26f, 2}, kRed));
+    MeshRenderer& monitor = AddQuad({0, 0, 2}, Flat(kWhite), 0.8f);
+    MeshRenderer& otherMonitor = AddQuad({-1, 0, 2}, Flat(kWhite), 0.8f);
+    MeshRenderer& watched = AddQuad({0, 0, -5}, Flat(kRed), 4);
+    world.Create("Second", {{0, 0, -7}}).Add<Camera>(Lens{.farthest = 4}).ShowOn(monitor);
+    auto& third = world.Create("Third", {{50, 0, -7}}).Add<Camera>(Lens{.farthest = 4});
+    third.background = Color::Hex(kBlue);
+    third.ShowOn(otherMonitor);
 
-    for (MeshRenderer* member : crowd)
-        member->GetEntity().Destroy();
-    desk.RunFrames(20);
-    EXPECT_TRUE(Shows({-0.17f, 0.26f, 2}, kRed)) << "the monitor is made anew";
-    EXPECT_TRUE(Shows({0.3f, -0.3f, 2}, kBlue));
-    AddQuad({1.2f, -0.8f, 3}, Flat(kGreen), 0.3f);
-    desk.RunFrames(1);
-    EXPECT_TRUE(Shows({1.2f, -0.8f, 3}, kGreen)) << "and so is the view";
+    // The lowest quality draws the scene beneath the window's other content, a higher one among it.
+    for (const int quality : {0, 2})
+    {
+        SCOPED_TRACE(quality);
+        world.Get<Display>().SetQuality(quality);
+        std::vector<Entity*> crowd;
+        for (int i = 0; i < 300; ++i)
+            crowd.push_back(&AddQuad({float(i % 20) - 10, float(i / 20) - 7, 12}, Flat(kGreen), 0.5f).GetEntity());
+        Entity& screen = world.Create("Screen");
+        screen.Add<Canvas>("Cover").Add<Picture>("cover").SetColor(Color::Hex(kWhite));
+        desk.RunFrames(4);
+
+        for (Entity* gone : crowd)
+            gone->Destroy();
+        desk.RunFrames(2);
+        EXPECT_TRUE(Shows({0, 0, 2}, kWhite)) << "the screen is still drawn over the scene";
+
+        screen.Destroy();
+        const unsigned color = quality ? kRed : kGreen;
+        watched.SetColor(Color::Hex(color));
+        desk.RunFrames(20);
+        EXPECT_TRUE(Shows({0, 0, 2}, color));
+        EXPECT_TRUE(Shows({-1, 0, 2}, kBlue));
+        EXPECT_TRUE(Shows({5, 3, 12}, kBlack)) << "the crowd has gone";
+    }
 }
 
 TEST_F(Pictures, ShadowsLinesAndSmokeAreSeen)
