@@ -214,6 +214,23 @@ std::shared_ptr<const Engine::Material> Textured(Engine::Material look, const En
     return std::make_shared<const Engine::Material>(std::move(look));
 }
 
+/// The pieces as a tracer takes them; it refers to the parts, which must outlive it.
+std::vector<Kit::Part> PartsOf(const std::vector<const Piece*>& pieces)
+{
+    std::vector<Kit::Part> parts;
+    for (const Piece* piece : pieces)
+        parts.push_back(piece->ToPart());
+    return parts;
+}
+
+std::vector<const Kit::Part*> PointersTo(const std::vector<Kit::Part>& parts)
+{
+    std::vector<const Kit::Part*> pointers;
+    for (const Kit::Part& part : parts)
+        pointers.push_back(&part);
+    return pointers;
+}
+
 void MeasureOpenness(const std::vector<Piece*>& pieces, const std::vector<const Piece*>& blockers)
 {
     constexpr int kRays = 64;
@@ -221,13 +238,8 @@ void MeasureOpenness(const std::vector<Piece*>& pieces, const std::vector<const 
     constexpr float kLiftMetres = 0.0008f;
     constexpr float kGoldenAngle = 2.39996f;
 
-    std::vector<Kit::Part> parts;
-    for (const Piece* blocker : blockers)
-        parts.push_back(blocker->ToPart());
-    std::vector<const Kit::Part*> pointers;
-    for (const Kit::Part& part : parts)
-        pointers.push_back(&part);
-    const Kit::Tracer tracer(pointers);
+    const std::vector<Kit::Part> parts = PartsOf(blockers);
+    const Kit::Tracer tracer(PointersTo(parts));
 
     const auto lightAlong = [&](Vec3 from, Vec3 direction) {
         float light = 1;
@@ -267,13 +279,8 @@ void FindWhatShowsFromBehind(Piece& piece, const std::vector<const Piece*>& bloc
     constexpr float kLiftMetres = 0.0008f;
     constexpr float kHemMetres = 0.03f;
 
-    std::vector<Kit::Part> parts;
-    for (const Piece* blocker : blockers)
-        parts.push_back(blocker->ToPart());
-    std::vector<const Kit::Part*> pointers;
-    for (const Kit::Part& part : parts)
-        pointers.push_back(&part);
-    const Kit::Tracer tracer(pointers);
+    const std::vector<Kit::Part> parts = PartsOf(blockers);
+    const Kit::Tracer tracer(PointersTo(parts));
     std::vector<Vec3> eyes;
     for (const float height : kEyeHeights)
         for (const float metres : kEyeMetres)
