@@ -74,6 +74,11 @@ protected:
         platform.options.build.AssetBundleUri = platform.ServeFolder(Base::BundleFolder());
         visit.emplace(platform.options, "ann", "secret");
         visit->GoToMenu();
+        // A lesson's batch counts what is still loading of the shop's own bundles, which a busy machine can still be
+        // downloading.
+        EXPECT_TRUE(visit->RunUntil(
+            [&] { return visit->GetWorld().Get<StageFramework::AssetBundlePreloader>().CurrentAmountLoading() == 0; },
+            20));
     }
     ~LessonDoorOverHttp() override { platform.Heal(); }
 
