@@ -75,10 +75,11 @@ protected:
         visit.emplace(platform.options, "ann", "secret");
         visit->GoToMenu();
         // A lesson's batch counts what is still loading of the shop's own bundles, which a busy machine can still be
-        // downloading.
+        // downloading. The downloads go at the network's pace and the steps much faster, so the game may wait long.
+        constexpr double kDownloadGameSeconds = 300;
         EXPECT_TRUE(visit->RunUntil(
             [&] { return visit->GetWorld().Get<StageFramework::AssetBundlePreloader>().CurrentAmountLoading() == 0; },
-            20));
+            kDownloadGameSeconds));
     }
     ~LessonDoorOverHttp() override { platform.Heal(); }
 
