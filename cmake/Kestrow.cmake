@@ -44,10 +44,11 @@ function(kestrow_library name)
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
 
-# kestrow_tests(NAME [FOLDER tests] [LABEL NAME] [WINDOW] LINK libs...)
-# Makes the program NAME-tests, which `ctest -L LABEL` runs. WINDOW gives each test a display of its own.
+# kestrow_tests(NAME [FOLDER tests] [LABEL NAME] [WINDOW] [SERIAL] LINK libs...)
+# Makes the program NAME-tests, which `ctest -L LABEL` runs. WINDOW gives each test a display of its own; SERIAL runs
+# each test with no other beside it.
 function(kestrow_tests name)
-    cmake_parse_arguments(arg "WINDOW" "FOLDER;LABEL" "LINK" ${ARGN})
+    cmake_parse_arguments(arg "WINDOW;SERIAL" "FOLDER;LABEL" "LINK" ${ARGN})
     if(NOT arg_FOLDER)
         set(arg_FOLDER tests)
     endif()
@@ -64,6 +65,10 @@ function(kestrow_tests name)
         set_target_properties(${name}-tests PROPERTIES CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/on-display")
         set(processors 4)
     endif()
+    set(serial FALSE)
+    if(arg_SERIAL)
+        set(serial TRUE)
+    endif()
     gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS ${arg_LABEL} TIMEOUT 900 PROCESSORS ${processors})
+        PROPERTIES LABELS ${arg_LABEL} TIMEOUT 900 PROCESSORS ${processors} RUN_SERIAL ${serial})
 endfunction()

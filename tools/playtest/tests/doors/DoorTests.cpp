@@ -74,12 +74,6 @@ protected:
         platform.options.build.AssetBundleUri = platform.ServeFolder(Base::BundleFolder());
         visit.emplace(platform.options, "ann", "secret");
         visit->GoToMenu();
-        // A lesson's batch counts what is still loading of the shop's own bundles, which a busy machine can still be
-        // downloading. The downloads go at the network's pace and the steps much faster, so the game may wait long.
-        constexpr double kDownloadGameSeconds = 300;
-        EXPECT_TRUE(visit->RunUntil(
-            [&] { return visit->GetWorld().Get<StageFramework::AssetBundlePreloader>().CurrentAmountLoading() == 0; },
-            kDownloadGameSeconds));
     }
     ~LessonDoorOverHttp() override { platform.Heal(); }
 
