@@ -86,9 +86,11 @@ void SceneView::Tidy()
     // Shaders are then built anew too.
     auto& models = _resources.models;
     const int justRetired = models.retired - std::exchange(_retiredBefore, models.retired);
+    if (models.retired < kMostRetiredModels || justRetired <= models.live)
+        return;
     auto& eye = PartOf<QQuickItem>(_root, "eye");
     QQuickItem* const parent = eye.parentItem();
-    if (models.retired < kMostRetiredModels || justRetired <= models.live || !parent || !eye.window())
+    if (!parent || !eye.window())
         return;
     models.retired = _retiredBefore = 0;
 
