@@ -221,6 +221,9 @@ void Window::Draw()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     _native->Sync();
     _native->Render();
+    // Only a drawn frame has freed what the scenes before it left behind.
+    if (_native->scene.TakeMemoryToReturn())
+        ReturnFreedMemory();
     _native->LogProblems();
 }
 

@@ -114,7 +114,7 @@ void SceneView::Tidy()
 
     for (Camera* camera : cameras)
         NoticeCamera(*camera);
-    ReturnFreedMemory();
+    _returnsMemory = true;
 }
 
 void SceneView::Sync()

@@ -6,6 +6,7 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace View
 {
@@ -21,6 +22,9 @@ public:
     /// Frees what Qt keeps of scenes that are gone, when that is due. It comes first in a frame.
     void Tidy();
     void Sync();
+    /// Whether this frame let Qt's caches go. Their memory is freed as the frame is drawn, and can then go back to the
+    /// system.
+    [[nodiscard]] bool TakeMemoryToReturn() { return std::exchange(_returnsMemory, false); }
 
 private:
     struct Monitor
@@ -61,6 +65,7 @@ private:
     bool _sightChanged = true;
     int _quality = -1;
     int _retiredBefore = 0;
+    bool _returnsMemory = false;
 };
 
 } // namespace View
