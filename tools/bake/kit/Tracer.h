@@ -2,6 +2,7 @@
 
 #include "tools/bake/kit/Assembly.h"
 
+#include <functional>
 #include <optional>
 
 namespace Bake::Kit
@@ -30,7 +31,10 @@ public:
         }
     };
 
-    explicit Tracer(const std::vector<const Part*>& parts);
+    /// A ray goes on through the back of a part for which `passesBehind` holds, as a rasteriser that culls backs does,
+    /// and so still meets a face that lies on that back, as a garment's lining lies on its outside.
+    explicit Tracer(const std::vector<const Part*>& parts,
+                    const std::function<bool(const Part&)>& passesBehind = nullptr);
     Tracer(const Tracer&) = delete;
     Tracer& operator=(const Tracer&) = delete;
     ~Tracer();

@@ -63,7 +63,8 @@ public:
             if (_looks[i].material->shading == Shading::Lit && _looks[i].material->alphaMode == AlphaMode::Opaque)
                 casters.push_back(&_parts[i]);
         }
-        _tracer.emplace(all);
+        // The window culls the backs of a single-sided material, and a ray must pass them by in the same way.
+        _tracer.emplace(all, [this](const Kit::Part& part) { return !LooksOf(part).material->doubleSided; });
         _casters.emplace(casters);
     }
 
@@ -76,13 +77,9 @@ public:
             const std::optional<Kit::Tracer::Hit> hit = _tracer->Trace(ray.origin, ray.direction);
             if (!hit)
                 return seen + _background * left;
-            const Looks& looks = _looks[static_cast<size_t>(hit->part - _parts.data())];
-            if (!hit->fromBehind || looks.material->doubleSided)
-            {
-                const Vec4 colour = Shade(*hit, looks, ray.direction, seed);
-                seen += Vec3(colour) * colour.a * left;
-                left *= 1 - colour.a;
-            }
+            const Vec4 colour = Shade(*hit, LooksOf(*hit->part), ray.direction, seed);
+            seen += Vec3(colour) * colour.a * left;
+            left *= 1 - colour.a;
             ray.origin += ray.direction * (hit->distance + 1e-4f);
         }
         return seen / std::max(1 - left, 0.01f);
@@ -95,6 +92,11 @@ private:
         Kit::Picture lightMap;
         LightSample light;
     };
+
+    [[nodiscard]] const Looks& LooksOf(const Kit::Part& part) const
+    {
+        return _looks[static_cast<size_t>(&part - _parts.data())];
+    }
 
     Kit::Picture Decoded(const std::shared_ptr<const Image>& image)
     {

@@ -1,4 +1,5 @@
 #include "tools/bake/kit/Exporter.h"
+#include "tools/bake/kit/Tracer.h"
 #include "tools/bake/kit/Workshop.h"
 
 #include <gmock/gmock.h>
@@ -120,6 +121,44 @@ shape Thing
     EXPECT_EQ(surfaces[0].indices.size(), 3u * (12 + 2 + 2));
     EXPECT_EQ(surfaces[0].positions.size(), 24u + 4) << "equal pictures lie on the sheet once";
     EXPECT_EQ(surfaces[1].material->alphaMode, Engine::AlphaMode::Blend);
+}
+
+TEST(Tracer, PassesBehindTheBackOfAOneSidedPartToTheFaceLyingOnIt)
+{
+    // A square's half at depth `z`, and its back; which of the two faces the ray is for the tracer to say.
+    const auto half = [](float z, bool back) {
+        Triangle t{Corner{.position = {0, 0, z}}, Corner{.position = {1, 0, z}}, Corner{.position = {0, 1, z}}};
+        if (back)
+            std::swap(t[1], t[2]);
+        return Part{.mesh = {t}};
+    };
+    const Part outside = half(1, false), lining = half(1, true), wall = half(2, false), wallBack = half(2, true);
+    const auto always = [](const Part&) { return true; };
+
+    for (const vec3 direction : {vec3(0, 0, 1), vec3(0, 0, -1)})
+    {
+        const vec3 origin = vec3(0.25f, 0.25f, 1) - 0.5f * direction;
+        for (const auto& parts : {std::vector{&outside, &lining}, std::vector{&lining, &outside}})
+        {
+            const auto hit = Tracer(parts, always).Trace(origin, direction);
+            ASSERT_TRUE(hit) << direction.z;
+            EXPECT_FALSE(hit->fromBehind) << direction.z;
+            EXPECT_FLOAT_EQ(hit->distance, 0.5f) << direction.z;
+        }
+    }
+
+    // A back that the tracer is not told to pass stops the ray there.
+    const vec3 origin(0.25f, 0.25f, 0), ahead(0, 0, 1);
+    const Part& back = Tracer({&outside}).Trace(origin, ahead)->fromBehind ? outside : lining;
+    const std::vector<const Part*> parts{&back, &wall, &wallBack};
+    const auto stopped = Tracer(parts, [&](const Part& part) { return &part != &back; }).Trace(origin, ahead);
+    ASSERT_TRUE(stopped);
+    EXPECT_TRUE(stopped->fromBehind);
+    EXPECT_FLOAT_EQ(stopped->distance, 1);
+    const auto through = Tracer(parts, always).Trace(origin, ahead);
+    ASSERT_TRUE(through);
+    EXPECT_FALSE(through->fromBehind);
+    EXPECT_FLOAT_EQ(through->distance, 2);
 }
 
 } // namespace
