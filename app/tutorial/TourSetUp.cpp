@@ -169,7 +169,8 @@ Tour BuildTour(Entity& place)
         // Without walking, so that the counter is on the right when the coach says so.
         stage("bekijkvitrines", Limited(Direction::None, LookMode::Free, atCases))
             .LookAt({"LookGps"}, {HintType::MouseAll}),
-        stage("bekijkkassa").LookAt({"LookCounter"}, {HintType::MouseBoth}),
+        // The counter lies below the eyes, so the view must go down as well as round.
+        stage("bekijkkassa").LookAt({"LookCounter"}, {HintType::MouseAll}),
         stage("pratenmetcolleague", Talking(CoachState::PracticeDialog)).Do(GoalType::TalkedWithCoach),
         stage("kiezen", Talking(CoachState::EndingQuestion)).Do(GoalType::TalkedWithCoach),
     };
