@@ -1,5 +1,7 @@
 // The one fragment shader. It lights in linear colour and writes premultiplied sRGB.
+#if SHADE
 VARYING vec4 shade;
+#endif
 #if ALBEDO
 VARYING vec2 albedoPoint;
 #endif
@@ -68,7 +70,11 @@ void MAIN()
 #endif
     FRAGCOLOR = vec4(clamp(mix(light, highlight.rgb, 0.4 * highlight.a), 0.0, 1.0) * alpha, alpha);
 #else
+#if SHADE
     vec4 base = shade;
+#else
+    vec4 base = tint;
+#endif
 #if ALBEDO
     vec4 texel = texture(albedo, albedoPoint, kSharpen);
     base *= vec4(FromSrgb(texel.rgb), texel.a);

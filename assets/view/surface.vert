@@ -1,5 +1,7 @@
 // The one vertex shader. view/scene/Resources.cpp keeps, of each #if block, what a material's variant needs.
+#if SHADE
 VARYING vec4 shade;
+#endif
 #if ALBEDO
 VARYING vec2 albedoPoint;
 #endif
@@ -24,7 +26,13 @@ vec3 ToSrgb(vec3 c)
 
 void MAIN()
 {
+#if SHADE
+#if COLOURED
     shade = COLOR * tint;
+#else
+    shade = tint;
+#endif
+#endif
 #if INSTANCED
     mat4 place = INSTANCE_MODEL_MATRIX;
     shade *= INSTANCE_COLOR;

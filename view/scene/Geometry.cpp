@@ -2,6 +2,9 @@
 
 #include "view/scene/Space.h"
 
+#include <cstring>
+#include <limits>
+
 namespace View
 {
 namespace
@@ -10,15 +13,6 @@ namespace
 using Engine::Vec2;
 using Engine::Vec3;
 using Engine::Vec4;
-
-struct Vertex
-{
-    QVector3D position;
-    QVector3D normal;
-    Vec2 uv;
-    Vec2 lightUv;
-    Vec4 color;
-};
 
 template <typename T>
 T ValueOr(const std::vector<T>& values, std::size_t index, T otherwise)
@@ -50,33 +44,64 @@ Bounds Bounds::Placed(const Engine::Transform& place) const
 
 Geometry::Geometry(const Engine::Surface& surface)
 {
-    setStride(sizeof(Vertex));
-    addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);
-    addAttribute(Attribute::NormalSemantic, offsetof(Vertex, normal), Attribute::F32Type);
-    addAttribute(Attribute::TexCoord0Semantic, offsetof(Vertex, uv), Attribute::F32Type);
-    addAttribute(Attribute::TexCoord1Semantic, offsetof(Vertex, lightUv), Attribute::F32Type);
-    addAttribute(Attribute::ColorSemantic, offsetof(Vertex, color), Attribute::F32Type);
-    addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
     Fill(surface);
 }
 
 void Geometry::Fill(const Engine::Surface& surface)
 {
-    QByteArray vertexBytes(qsizetype(surface.positions.size() * sizeof(Vertex)), Qt::Uninitialized);
-    auto* const vertices = reinterpret_cast<Vertex*>(vertexBytes.data());
+    // The software renderer copies, fetches and shades every byte of a vertex, and a bent person is uploaded anew in
+    // every frame, so a vertex carries only what its surface has. An empty geometry keeps every attribute, since
+    // what it will be filled with is not known yet.
+    const bool empty = surface.positions.empty();
+    _coloured = empty || !surface.colors.empty();
+    const bool lightUvs = empty || !surface.lightUvs.empty() || (surface.material && surface.material->lightMap);
+    const bool shortIndices = surface.positions.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t(1);
+    clear();
+    qsizetype offset = 0;
+    const auto add = [&](Attribute::Semantic semantic, qsizetype size) {
+        addAttribute(semantic, int(offset), Attribute::F32Type);
+        offset += size;
+    };
+    add(Attribute::PositionSemantic, sizeof(QVector3D));
+    add(Attribute::NormalSemantic, sizeof(QVector3D));
+    add(Attribute::TexCoord0Semantic, sizeof(Vec2));
+    if (lightUvs)
+        add(Attribute::TexCoord1Semantic, sizeof(Vec2));
+    if (_coloured)
+        add(Attribute::ColorSemantic, sizeof(Vec4));
+    addAttribute(Attribute::IndexSemantic, 0, shortIndices ? Attribute::U16Type : Attribute::U32Type);
+    _stride = offset;
+    setStride(int(_stride));
+    setPrimitiveType(PrimitiveType::Triangles);
+
+    QByteArray vertexBytes(qsizetype(surface.positions.size()) * _stride, Qt::Uninitialized);
+    char* vertex = vertexBytes.data();
+    const auto put = [&vertex](const auto& value) {
+        std::memcpy(vertex, &value, sizeof(value));
+        vertex += sizeof(value);
+    };
     for (std::size_t i = 0; i < surface.positions.size(); ++i)
-        vertices[i] = {ToQt(surface.positions[i]), ToQt(ValueOr(surface.normals, i, Engine::kUp)),
-                       ValueOr(surface.uvs, i, Vec2(0)), ValueOr(surface.lightUvs, i, Vec2(0)),
-                       ValueOr(surface.colors, i, Vec4(1))};
+    {
+        put(ToQt(surface.positions[i]));
+        put(ToQt(ValueOr(surface.normals, i, Engine::kUp)));
+        put(ValueOr(surface.uvs, i, Vec2(0)));
+        if (lightUvs)
+            put(ValueOr(surface.lightUvs, i, Vec2(0)));
+        if (_coloured)
+            put(ValueOr(surface.colors, i, Vec4(1)));
+    }
 
     // Mirroring turns every triangle over, and this turns it back.
-    std::vector<std::uint32_t> indices = surface.indices;
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-        std::swap(indices[i + 1], indices[i + 2]);
-
+    const auto turned = [&](auto width) {
+        using Index = decltype(width);
+        std::vector<Index> indices(surface.indices.begin(), surface.indices.end());
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+            std::swap(indices[i + 1], indices[i + 2]);
+        return QByteArray(reinterpret_cast<const char*>(indices.data()), qsizetype(indices.size() * sizeof(Index)));
+    };
     _bounds = Bounds::Of(surface.positions);
     setVertexData(vertexBytes);
-    setIndexData({reinterpret_cast<const char*>(indices.data()), qsizetype(indices.size() * sizeof(std::uint32_t))});
+    setIndexData(shortIndices ? turned(std::uint16_t()) : turned(std::uint32_t()));
     setBounds(ToQt(_bounds.centre) - Triple(_bounds.halfSize), ToQt(_bounds.centre) + Triple(_bounds.halfSize));
     update();
 }
@@ -84,12 +109,12 @@ void Geometry::Fill(const Engine::Surface& surface)
 QByteArray Geometry::Reshaped(std::span<const Vec3> positions, std::span<const Vec3> normals) const
 {
     QByteArray bytes = vertexData();
-    auto* const vertices = reinterpret_cast<Vertex*>(bytes.data());
-    const std::size_t count = std::min({positions.size(), normals.size(), std::size_t(bytes.size()) / sizeof(Vertex)});
+    const std::size_t count = std::min({positions.size(), normals.size(), std::size_t(bytes.size() / _stride)});
     for (std::size_t i = 0; i < count; ++i)
     {
-        vertices[i].position = ToQt(positions[i]);
-        vertices[i].normal = ToQt(normals[i]);
+        // The position and the normal lead every vertex.
+        const QVector3D moved[] = {ToQt(positions[i]), ToQt(normals[i])};
+        std::memcpy(bytes.data() + qsizetype(i) * _stride, moved, sizeof(moved));
     }
     return bytes;
 }

@@ -34,9 +34,13 @@ public:
     /// Takes vertices from `Reshaped`, and keeps the rest of the last `Fill`, the bounds too.
     void Reshape(const QByteArray& vertices);
     [[nodiscard]] const Bounds& GetBounds() const { return _bounds; }
+    /// Whether its vertices have colours of their own; otherwise they take the material's.
+    [[nodiscard]] bool IsColoured() const { return _coloured; }
 
 private:
     Bounds _bounds;
+    qsizetype _stride = 0;
+    bool _coloured = false;
 };
 
 /// The places, in the world, at which an instanced surface is drawn.

@@ -29,19 +29,24 @@ float SortBiasOf(const Bounds& bounds)
     return hidesLittle ? glm::length(half) : 0;
 }
 
-QStringList FeaturesOf(const Look& look, bool instanced)
+QStringList FeaturesOf(const Look& look, bool instanced, bool coloured)
 {
     const Engine::Material& material = look.material;
     const bool fed = look.feed != nullptr;
     const bool glows = material.glow.r > 0 || material.glow.g > 0 || material.glow.b > 0;
     const bool baked = !fed && material.shading == Shading::Baked;
+    const bool lit = !fed && material.shading == Shading::Lit;
     const std::pair<const char*, bool> all[] = {
         {"FEED", fed},
         {"INSTANCED", instanced},
         {"ALBEDO", fed || material.albedo},
         {"LIGHT_MAP", baked && material.lightMap},
         {"SRGB_LIGHT", baked && !look.lightsLinearly && !glows},
-        {"LIT", !fed && material.shading == Shading::Lit},
+        {"LIT", lit},
+        {"COLOURED", coloured},
+        // A software renderer sets up every value that varies over a triangle, which a lit surface of one colour
+        // spares by taking the material's.
+        {"SHADE", !lit || coloured || instanced},
         {"ROLL_OFF", !fed && material.shading != Shading::Unlit},
         {"CUTOUT", !fed && material.alphaMode == AlphaMode::Cutout},
     };
@@ -68,7 +73,7 @@ Piece::~Piece()
 void Piece::SetLook(const Look& look)
 {
     const Engine::Material& material = look.material;
-    const QStringList features = FeaturesOf(look, _instances != nullptr);
+    const QStringList features = FeaturesOf(look, _instances != nullptr, _geometry->IsColoured());
     if (!_model || features != _features || look.feed != _feed || material.albedo != _albedo->image ||
         material.lightMap != _lightMap->image)
         Build(look, features);
