@@ -24,8 +24,8 @@ struct Pieces
 };
 
 /// How far each kind of surface may stray, in metres. Triangles cost a software renderer more than pixels do, so a
-/// level strays by about a pixel where it takes over: in 720 lines, a pixel spans 4.7 mm at 2.9 m and 10.4 mm at 6.5 m.
-/// A face, which is watched, strays by less; the nearest level keeps the look at one metre.
+/// level strays by about a pixel where it takes over: in 720 lines, a pixel spans 4.7 mm at 2.9 m, 7.3 mm at 4.5 m and
+/// 10.4 mm at 6.5 m. A face, which is watched, strays by less; the nearest level keeps the look at one metre.
 struct DetailLevel
 {
     const char* fromMetres; ///< From the camera to the feet.
@@ -33,7 +33,8 @@ struct DetailLevel
     float face, body, hair;
 };
 constexpr DetailLevel kLevels[] = {{"0", "2.9", 0.00025f, 0.001f, 0.0007f},
-                                   {"2.9", "6.5", 0.0016f, 0.0055f, 0.006f},
+                                   {"2.9", "4.5", 0.0016f, 0.0055f, 0.006f},
+                                   {"4.5", "6.5", 0.0025f, 0.0075f, 0.008f},
                                    {"6.5", "1000", 0.004f, 0.009f, 0.012f}};
 
 /// What no light reaches lies deep under the clothes, and could only poke through them.
