@@ -31,8 +31,9 @@ public:
         }
     };
 
-    /// A ray goes on through the back of a part for which `passesBehind` holds, as a rasteriser that culls backs does,
-    /// and so still meets a face that lies on that back, as a garment's lining lies on its outside.
+    /// A traced ray goes on through the back of a part for which `passesBehind` holds, as a rasteriser that culls backs
+    /// does, and so still meets a face that lies on that back, as a garment's lining lies on its outside. `IsBlocked`
+    /// stops at any side.
     explicit Tracer(const std::vector<const Part*>& parts,
                     const std::function<bool(const Part&)>& passesBehind = nullptr);
     Tracer(const Tracer&) = delete;

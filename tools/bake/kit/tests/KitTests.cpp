@@ -159,6 +159,8 @@ TEST(Tracer, PassesBehindTheBackOfAOneSidedPartToTheFaceLyingOnIt)
     ASSERT_TRUE(through);
     EXPECT_FALSE(through->fromBehind);
     EXPECT_FLOAT_EQ(through->distance, 2);
+    // Shadows still fall from every side.
+    EXPECT_TRUE(Tracer(parts, always).IsBlocked(origin, ahead, 1.5f));
 }
 
 } // namespace
