@@ -55,7 +55,8 @@ void Geometry::Fill(const Engine::Surface& surface)
     const bool empty = surface.positions.empty();
     _coloured = empty || !surface.colors.empty();
     const bool lightUvs = empty || !surface.lightUvs.empty() || (surface.material && surface.material->lightMap);
-    const bool shortIndices = surface.positions.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t(1);
+    // The largest short index ends a primitive rather than naming a vertex, so it is never used.
+    const bool shortIndices = surface.positions.size() <= std::numeric_limits<std::uint16_t>::max();
     clear();
     qsizetype offset = 0;
     const auto add = [&](Attribute::Semantic semantic, qsizetype size) {

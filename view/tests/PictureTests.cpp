@@ -185,6 +185,48 @@ TEST_F(Pictures, InstancesAreTintedCulledAndSwappedForCoarserOnesSingly)
     EXPECT_TRUE(Shows({0, 0, -2}, kWhite));
 }
 
+TEST_F(Pictures, VertexColoursTintLitUnlitAndInstancedSurfacesAlike)
+{
+    Surface coloured = Quad(Vec2(0.8f));
+    coloured.colors.assign(4, Vec4(1, 0, 0, 1));
+    const Material white{.color = Color::Hex(kWhite), .roughness = 1};
+    Material unlit = white;
+    unlit.shading = Shading::Unlit;
+    // A surface without colours of its own, in the colour that the others multiply to.
+    world.Create("Plain", {{-1.5f, 0, 3}})
+        .Add<MeshRenderer>(MeshOf(Quad(Vec2(0.8f)), {.color = Color::Hex(kRed), .roughness = 1}));
+    world.Create("Lit", {{-0.5f, 0, 3}}).Add<MeshRenderer>(MeshOf(coloured, white));
+    world.Create("Unlit", {{0.5f, 0, 3}}).Add<MeshRenderer>(MeshOf(coloured, unlit));
+    world.Create("Stock").Add<MeshRenderer>(MeshOf(coloured, white)).SetInstances({{{{1.5f, 0, 3}}}});
+
+    const unsigned plain = ColorAt(window.Grab(), *camera.ToScreen({-1.5f, 0, 3}));
+    EXPECT_GT(int(plain >> 16) - int(plain >> 8 & 0xff), 0x80) << std::hex << plain;
+    EXPECT_TRUE(Shows({-0.5f, 0, 3}, plain)) << "lit";
+    EXPECT_TRUE(Shows({0.5f, 0, 3}, kRed)) << "unlit";
+    EXPECT_TRUE(Shows({1.5f, 0, 3}, plain)) << "instanced";
+}
+
+TEST_F(Pictures, ASurfaceWithMoreVerticesThanShortIndicesCountIsDrawnWhole)
+{
+    // The drawn square is the last four vertices; the rest lie unused in its middle, where a lost index would fall.
+    const std::size_t counts[] = {65'535, 65'536, 65'537, 70'000};
+    for (std::size_t i = 0; i < std::size(counts); ++i)
+    {
+        const Surface square = Quad(Vec2(0.8f));
+        Surface surface;
+        const std::size_t unused = counts[i] - square.positions.size();
+        surface.positions.assign(unused, Vec3(0));
+        surface.normals.assign(unused, -kForward);
+        surface.uvs.assign(unused, Vec2(0));
+        Append(surface, square);
+        ASSERT_EQ(surface.positions.size(), counts[i]);
+        world.Create("Square", {{float(i) - 1.5f, 0, 3}}).Add<MeshRenderer>(MeshOf(surface, Flat(kGreen)));
+    }
+    for (std::size_t i = 0; i < std::size(counts); ++i)
+        for (const Vec2 corner : {Vec2(-0.3f, 0.3f), Vec2(0.3f, -0.3f)})
+            EXPECT_TRUE(Shows({float(i) - 1.5f + corner.x, corner.y, 3}, kGreen)) << counts[i] << " vertices";
+}
+
 TEST_F(Pictures, OnlyAFigureInViewIsAskedForItsPose)
 {
     Surface body = Quad({1, 1});
