@@ -5,7 +5,7 @@
 namespace Bake::People
 {
 
-/// Makes the person whom assets/people/cast/`name`.shape describes: skinned, painted, and in three levels of detail.
+/// Makes the person whom assets/people/cast/`name`.shape describes: skinned, painted, and in four levels of detail.
 [[nodiscard]] Engine::Model MakePerson(const std::string& name);
 
 } // namespace Bake::People
