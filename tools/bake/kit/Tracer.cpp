@@ -26,24 +26,6 @@ RTCRay RayOf(vec3 origin, vec3 direction, float reach)
     return {origin.x, origin.y, origin.z, 0, direction.x, direction.y, direction.z, 0, reach, ~0u, 0, 0};
 }
 
-/// Drops a hit on the back of a triangle that rays pass behind, so that the search goes on to the next one, even one
-/// at the same distance. Stepping past the hit afterwards would miss that.
-void PassBehind(const RTCFilterFunctionNArguments* arguments)
-{
-    const auto& passesBehind = *static_cast<const std::vector<bool>*>(arguments->geometryUserPtr);
-    const unsigned n = arguments->N;
-    for (unsigned i = 0; i < n; ++i)
-    {
-        const vec3 normal(RTCHitN_Ng_x(arguments->hit, n, i), RTCHitN_Ng_y(arguments->hit, n, i),
-                          RTCHitN_Ng_z(arguments->hit, n, i));
-        const vec3 direction(RTCRayN_dir_x(arguments->ray, n, i), RTCRayN_dir_y(arguments->ray, n, i),
-                             RTCRayN_dir_z(arguments->ray, n, i));
-        if (arguments->valid[i] != 0 && passesBehind[RTCHitN_primID(arguments->hit, n, i)] &&
-            glm::dot(normal, direction) > 0)
-            arguments->valid[i] = 0;
-    }
-}
-
 } // namespace
 
 struct Tracer::Data
@@ -53,15 +35,34 @@ struct Tracer::Data
         const Part* part;
         vec3 albedo;
         bool twoSided;
+        bool passesBehind;
         size_t firstTriangle;
     };
+
+    /// Drops a hit on the back of a triangle that rays pass behind, so that the search goes on to the next one, even
+    /// one at the same distance. Stepping past the hit afterwards would miss that.
+    static void PassBehind(const RTCFilterFunctionNArguments* arguments)
+    {
+        const auto& data = *static_cast<const Data*>(arguments->geometryUserPtr);
+        const unsigned n = arguments->N;
+        for (unsigned i = 0; i < n; ++i)
+        {
+            const vec3 normal(RTCHitN_Ng_x(arguments->hit, n, i), RTCHitN_Ng_y(arguments->hit, n, i),
+                              RTCHitN_Ng_z(arguments->hit, n, i));
+            const vec3 direction(RTCRayN_dir_x(arguments->ray, n, i), RTCRayN_dir_y(arguments->ray, n, i),
+                                 RTCRayN_dir_z(arguments->ray, n, i));
+            if (arguments->valid[i] != 0 &&
+                data.sources[data.sourceOfTriangle[RTCHitN_primID(arguments->hit, n, i)]].passesBehind &&
+                glm::dot(normal, direction) > 0)
+                arguments->valid[i] = 0;
+        }
+    }
 
     // The baker shares out the cores itself, and one thread builds the same tree every time.
     RTCDevice device = rtcNewDevice("threads=1");
     RTCScene scene = nullptr;
     std::vector<Source> sources;
     std::vector<uint32_t> sourceOfTriangle;
-    std::vector<bool> passesBehind; ///< For each triangle.
 };
 
 Tracer::Tracer(const std::vector<const Part*>& parts, const std::function<bool(const Part&)>& passesBehind)
@@ -73,11 +74,10 @@ Tracer::Tracer(const std::vector<const Part*>& parts, const std::function<bool(c
     {
         if (part->mesh.empty())
             continue;
-        _data->sources.push_back(
-            {part, MeanAlbedo(*part), part->style.Get("twoSided").IsTrue(), _data->sourceOfTriangle.size()});
+        _data->sources.push_back({part, MeanAlbedo(*part), part->style.Get("twoSided").IsTrue(),
+                                  passesBehind && passesBehind(*part), _data->sourceOfTriangle.size()});
         _data->sourceOfTriangle.insert(_data->sourceOfTriangle.end(), part->mesh.size(),
                                        static_cast<uint32_t>(_data->sources.size() - 1));
-        _data->passesBehind.insert(_data->passesBehind.end(), part->mesh.size(), passesBehind && passesBehind(*part));
     }
 
     _data->scene = rtcNewScene(_data->device);
@@ -96,8 +96,8 @@ Tracer::Tracer(const std::vector<const Part*>& parts, const std::function<bool(c
                     *position++ = corner.position;
         if (passesBehind)
         {
-            rtcSetGeometryUserData(geometry, &_data->passesBehind);
-            rtcSetGeometryIntersectFilterFunction(geometry, PassBehind);
+            rtcSetGeometryUserData(geometry, _data.get());
+            rtcSetGeometryIntersectFilterFunction(geometry, Data::PassBehind);
         }
         rtcCommitGeometry(geometry);
         rtcAttachGeometry(_data->scene, geometry);
