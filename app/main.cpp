@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
 #include <iostream>
 #include <random>
 
@@ -19,6 +20,11 @@ void PrintIfAmiss(const Engine::LogEntry& entry)
 
 int main(int argc, char** argv)
 {
+    // Where no sound device opens, OpenAL prints its own error and the engine's log says it once, more plainly.
+    // OpenAL reads this when it starts, so it is set here, before any thread could read the environment at the same
+    // time. Only OpenAL reads it, and only what it prints changes. A level that the user has set is kept.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+
     std::uint64_t seed = std::random_device()();
     bool touch = false;
 

@@ -14,8 +14,11 @@ Audio::~Audio() = default;
 
 bool Audio::OpenDevice()
 {
+    if (_device)
+        return true;
+    UseDevice(AudioDevice::OpenDefault());
     if (!_device)
-        UseDevice(AudioDevice::OpenDefault());
+        _world.GetLog().Warning("No sound device could be opened, so the game plays without sound.");
     return _device != nullptr;
 }
 

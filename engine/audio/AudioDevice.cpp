@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
+
 #include <algorithm>
 
 namespace Engine
@@ -27,6 +29,43 @@ void Adjust(ALuint voice, const Sound& sound)
     alSourcef(voice, AL_PITCH, sound.pitch);
     alSourcei(voice, AL_LOOPING, sound.isLooping ? AL_TRUE : AL_FALSE);
 }
+
+/// Keeps ALSA from printing its own errors while OpenAL looks for a device through it. A machine without a sound
+/// card makes it print a screen of them, though OpenAL only answers that there is no device. ALSA's error handler
+/// belongs to the whole process, so the usual one comes back as soon as the device is open or known to be missing:
+/// no other code uses ALSA then, and errors while a device plays are printed as before.
+class QuietAlsa
+{
+public:
+    QuietAlsa() : _library(dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL))
+    {
+        if (_library)
+            _setHandler = reinterpret_cast<SetHandler>(dlsym(_library, "snd_lib_error_set_handler"));
+        if (_setHandler)
+            _setHandler(&Ignore);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+    ~QuietAlsa()
+    {
+        if (_setHandler)
+            _setHandler(nullptr);
+        if (_library)
+            dlclose(_library);
+    }
+
+private:
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    using SetHandler = int (*)(Handler);
+
+    static void Ignore(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                       const char* /*format*/, ...)
+    {
+    }
+
+    void* _library;
+    SetHandler _setHandler = nullptr;
+};
 
 } // namespace
 
@@ -66,6 +105,7 @@ struct AudioDevice::Buffer
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault()
 {
+    const QuietAlsa quiet;
     auto library = std::make_unique<Library>(alcOpenDevice(nullptr), nullptr);
     return std::unique_ptr<AudioDevice>(library->context ? new AudioDevice(std::move(library)) : nullptr);
 }
