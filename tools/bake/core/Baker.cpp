@@ -164,7 +164,7 @@ public:
             if (step.isWanted && !step.failure.empty())
                 failures += fmt::format("{}{}: {}", failures.empty() ? "" : "\n", name, step.failure);
         }
-        WriteBundles(keys, _cache, _options.outputFolder);
+        WriteBundles(keys, keys.size() == _steps.size(), _cache, _options.outputFolder);
         if (!failures.empty())
             throw Base::Error(failures);
     }

@@ -4,6 +4,7 @@
 #include "base/Errors.h"
 #include "base/Files.h"
 #include "engine/assets/Archive.h"
+#include "engine/assets/AssetError.h"
 #include "tools/bake/core/Parallel.h"
 #include "tools/bake/core/Recipe.h"
 
@@ -63,8 +64,13 @@ struct Bundle
 {
     std::vector<Part> parts;
     std::set<std::string> dependencies;
+    /// Whether it may hold files of recipes whose output is not at hand, which it then keeps.
+    bool keepsOld = false;
     std::string note;
 };
+
+/// Stands for the parts in the note of a bundle that was not joined from parts alone, so that it is joined anew.
+constexpr const char* kNoStamp = "-";
 
 std::string ReadChecked(const Part& part)
 {
@@ -76,9 +82,10 @@ std::string ReadChecked(const Part& part)
         fmt::format("The cached output of {} was damaged and has been dropped. Bake again.", part.recipe));
 }
 
-std::string Join(const std::string& bundle, const std::vector<Part>& parts)
+/// The files of the parts, with those of the bundle at `keptFrom`, if it is named, that none of the parts has.
+std::string Join(const std::string& bundle, const std::vector<Part>& parts, const std::string& keptFrom)
 {
-    if (parts.size() == 1)
+    if (parts.size() == 1 && keptFrom.empty())
         return ReadChecked(parts.front());
 
     std::map<std::string, std::string> files;
@@ -90,6 +97,13 @@ std::string Join(const std::string& bundle, const std::vector<Part>& parts)
             if (!files.emplace(file, archive.Read(file).value()).second)
                 throw Base::Error(
                     fmt::format("{} puts {} into {}, as another recipe does.", part.recipe, file, bundle));
+    }
+    if (!keptFrom.empty() && fs::exists(keptFrom))
+    {
+        const Engine::Archive kept(keptFrom);
+        for (const auto& file : kept.Files())
+            if (!files.contains(file))
+                files[file] = kept.Read(file).value();
     }
     return Engine::Archive::Pack(files);
 }
@@ -104,6 +118,21 @@ std::string StampOf(const std::string& path, const std::vector<Part>& parts)
     return Base::Sha256Hex(stamp);
 }
 
+Manifest ReadManifest(const std::string& folder)
+{
+    const auto text = Base::ReadFile(folder + "/" + Manifest::kFileName);
+    if (!text)
+        return {};
+    try
+    {
+        return Manifest::Parse(*text);
+    }
+    catch (const Engine::AssetError&)
+    {
+        return {};
+    }
+}
+
 } // namespace
 
 RecipeKeys ReadRecipeKeys(const std::string& folder)
@@ -111,15 +140,17 @@ RecipeKeys ReadRecipeKeys(const std::string& folder)
     return ReadNotes(folder + kRecipeNotes);
 }
 
-void WriteBundles(const RecipeKeys& keys, const Cache& cache, const std::string& folder)
+void WriteBundles(const RecipeKeys& keys, bool hasEveryRecipe, const Cache& cache, const std::string& folder)
 {
     const FileLock lock(folder + "/.lock", [] {});
 
     std::map<std::string, Bundle> bundles;
+    bool seesEveryRecipe = hasEveryRecipe;
     for (const auto& [recipe, key] : keys)
     {
-        const Manifest output = cache.Find(key).value_or(Manifest{});
-        for (const auto& [name, info] : output.bundles)
+        const std::optional<Manifest> output = cache.Find(key);
+        seesEveryRecipe = seesEveryRecipe && output.has_value();
+        for (const auto& [name, info] : output.value_or(Manifest{}).bundles)
         {
             bundles[name].parts.push_back({recipe, cache.PartPath(key, name), info.sha256});
             bundles[name].dependencies.insert(info.dependencies.begin(), info.dependencies.end());
@@ -129,17 +160,47 @@ void WriteBundles(const RecipeKeys& keys, const Cache& cache, const std::string&
 
     const Notes before = ReadNotes(folder + kBundleNotes);
     const auto pathOf = [&](const std::string& name) { return folder + "/" + Manifest::FileOf(name); };
+
+    // Only the output of every recipe tells what the folder should hold. Without it, what the others made stays.
+    if (!seesEveryRecipe)
+    {
+        const Manifest listed = ReadManifest(folder);
+        std::set<std::string> earlier;
+        for (const auto& [name, info] : listed.bundles)
+            earlier.insert(name);
+        for (const auto& [name, note] : before)
+            earlier.insert(name);
+        for (const std::string& name : earlier)
+        {
+            if (name == kWorkbench || !Engine::IsSafeName(name) || !fs::exists(pathOf(name)))
+                continue;
+            Bundle& bundle = bundles[name];
+            bundle.keepsOld = true;
+            if (const auto info = listed.bundles.find(name); info != listed.bundles.end())
+                bundle.dependencies.insert(info->second.dependencies.begin(), info->second.dependencies.end());
+        }
+    }
+
     ParallelFor(bundles.size(), [&](std::size_t index) {
         auto& [name, bundle] = *std::next(bundles.begin(), static_cast<std::ptrdiff_t>(index));
+        const std::string path = pathOf(name);
         const auto noted = before.find(name);
-        if (noted != before.end() && noted->second.starts_with(StampOf(pathOf(name), bundle.parts)))
+        if (bundle.parts.empty())
+        {
+            const std::string sha256 = Base::Sha256Hex(Base::ReadFile(path).value_or(""));
+            const bool isNoted = noted != before.end() && noted->second.ends_with(" " + sha256);
+            bundle.note = isNoted ? noted->second : fmt::format("{} {}", kNoStamp, sha256);
+            return;
+        }
+        if (noted != before.end() && noted->second.starts_with(StampOf(path, bundle.parts)))
         {
             bundle.note = noted->second;
             return;
         }
-        const std::string bytes = Join(name, bundle.parts);
-        WriteOrThrow(pathOf(name), bytes);
-        bundle.note = StampOf(pathOf(name), bundle.parts) + " " + Base::Sha256Hex(bytes);
+        const std::string bytes = Join(name, bundle.parts, bundle.keepsOld ? path : "");
+        WriteOrThrow(path, bytes);
+        const std::string stamp = bundle.keepsOld ? kNoStamp : StampOf(path, bundle.parts);
+        bundle.note = stamp + " " + Base::Sha256Hex(bytes);
     });
 
     Manifest manifest;

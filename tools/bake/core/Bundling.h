@@ -11,7 +11,9 @@ using RecipeKeys = std::map<std::string, std::string>;
 /// The outputs that the bundles in `folder` were last made of.
 [[nodiscard]] RecipeKeys ReadRecipeKeys(const std::string& folder);
 
-/// Joins the cached outputs into bundles and a manifest. Writes only what changed, and removes bundles that are gone.
-void WriteBundles(const RecipeKeys& keys, const Cache& cache, const std::string& folder);
+/// Joins the cached outputs into bundles and a manifest, and writes only what changed. `hasEveryRecipe` says whether
+/// `keys` names every recipe there is. If so, and the cache holds the output of each, the bundles that no recipe makes
+/// are removed. Else the bundles in the folder stay, and keep the files that the recipes at hand do not make anew.
+void WriteBundles(const RecipeKeys& keys, bool hasEveryRecipe, const Cache& cache, const std::string& folder);
 
 } // namespace Bake

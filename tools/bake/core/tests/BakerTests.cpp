@@ -67,6 +67,18 @@ protected:
     {
         return Engine::Archive(folder.Path() + "/out/lobby.zip").Read(file).value_or("");
     }
+    /// Checks that the manifest describes each bundle that lies in the output folder as it is, and answers it.
+    Engine::Manifest CheckedManifest()
+    {
+        auto manifest = Engine::Manifest::Parse(Output("manifest.json"));
+        for (const auto& [name, info] : manifest.bundles)
+        {
+            const std::string bytes = Output(name + ".zip");
+            EXPECT_EQ(info.size, bytes.size()) << name;
+            EXPECT_EQ(info.sha256, Base::Sha256Hex(bytes)) << name;
+        }
+        return manifest;
+    }
 
     Base::TemporaryFolder folder;
     std::string source = folder.Path() + "/anna.txt";
@@ -109,6 +121,55 @@ TEST_F(Baking, NamedRecipesRunWithTheirNeedsAndLeaveTheRestAsItWas)
     WriteOrThrow(source, "older anna");
     EXPECT_THAT(Bake({"sounds"}), ElementsAre("sounds"));
     EXPECT_EQ(InLobby("portrait.txt"), "portrait of anna");
+}
+
+TEST_F(Baking, NamedRecipesKeepTheBundlesOfTheOthersWhenTheCacheHasNotGotThem)
+{
+    const struct
+    {
+        const char* lost;
+        std::vector<std::string> files;
+    } cases[] = {
+        {"the cache", {"cache"}},
+        {"the cache and the output folder's notes", {"cache", "out/.recipes", "out/.bundles"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.lost);
+        std::filesystem::remove_all(folder.Path() + "/out");
+        WriteOrThrow(source, "anna");
+        Bake();
+        for (const auto& file : c.files)
+            std::filesystem::remove_all(folder.Path() + "/" + file);
+
+        WriteOrThrow(source, "older anna");
+        EXPECT_THAT(Bake({"people"}), ElementsAre("people/anna"));
+        const auto manifest = CheckedManifest();
+        EXPECT_THAT(manifest.bundles, ElementsAre(testing::Key("anna"), testing::Key("lobby")));
+        EXPECT_THAT(manifest.bundles.at("lobby").dependencies, ElementsAre("anna"));
+        EXPECT_EQ(Engine::Archive(folder.Path() + "/out/anna.zip").Read("Anna.txt"), "older anna");
+        EXPECT_EQ(InLobby("portrait.txt"), "portrait of anna");
+        EXPECT_EQ(InLobby("bell.txt"), "ding");
+    }
+}
+
+TEST_F(Baking, ABundleThatARecipeSharesWithOthersWhoseOutputIsLostKeepsTheirFilesUntilAllAreBaked)
+{
+    Bake();
+    std::filesystem::remove_all(folder.Path() + "/cache");
+    recipes.pop_back();
+    Add("sounds", {}, {}, [](IJob& job) { job.Put("lobby", "horn.txt", "honk"); });
+    recipes.back().data = "a horn in place of the bell";
+
+    EXPECT_THAT(Bake({"sounds"}), ElementsAre("sounds"));
+    CheckedManifest();
+    EXPECT_EQ(InLobby("horn.txt"), "honk");
+    EXPECT_EQ(InLobby("portrait.txt"), "portrait of anna");
+
+    EXPECT_THAT(Bake(), ElementsAre("people/anna", "pictures"));
+    EXPECT_THAT(CheckedManifest().bundles.at("lobby").dependencies, IsEmpty());
+    EXPECT_EQ(InLobby("portrait.txt"), "portrait of anna");
+    EXPECT_EQ(InLobby("bell.txt"), "") << "what no recipe makes any more goes once every recipe is at hand";
 }
 
 TEST_F(Baking, GivesTheSameBytesFromNothingAndMendsItsOutputFolder)
