@@ -82,6 +82,23 @@ std::string ReadChecked(const Part& part)
         fmt::format("The cached output of {} was damaged and has been dropped. Bake again.", part.recipe));
 }
 
+/// The files in the bundle at `path`, or none when it is missing or damaged, as it then holds nothing worth keeping.
+std::map<std::string, std::string> FilesIn(const std::string& path)
+{
+    try
+    {
+        const Engine::Archive archive(path);
+        std::map<std::string, std::string> files;
+        for (const auto& file : archive.Files())
+            files[file] = archive.Read(file).value();
+        return files;
+    }
+    catch (const Engine::AssetError&)
+    {
+        return {};
+    }
+}
+
 /// The files of the parts, with those of the bundle at `keptFrom`, if it is named, that none of the parts has.
 std::string Join(const std::string& bundle, const std::vector<Part>& parts, const std::string& keptFrom)
 {
@@ -98,13 +115,8 @@ std::string Join(const std::string& bundle, const std::vector<Part>& parts, cons
                 throw Base::Error(
                     fmt::format("{} puts {} into {}, as another recipe does.", part.recipe, file, bundle));
     }
-    if (!keptFrom.empty() && fs::exists(keptFrom))
-    {
-        const Engine::Archive kept(keptFrom);
-        for (const auto& file : kept.Files())
-            if (!files.contains(file))
-                files[file] = kept.Read(file).value();
-    }
+    if (!keptFrom.empty())
+        files.merge(FilesIn(keptFrom));
     return Engine::Archive::Pack(files);
 }
 
@@ -161,25 +173,16 @@ void WriteBundles(const RecipeKeys& keys, bool hasEveryRecipe, const Cache& cach
     const Notes before = ReadNotes(folder + kBundleNotes);
     const auto pathOf = [&](const std::string& name) { return folder + "/" + Manifest::FileOf(name); };
 
-    // Only the output of every recipe tells what the folder should hold. Without it, what the others made stays.
+    // Only the output of every recipe tells what the folder should hold. Without it, what the others made stays, as
+    // far as the last manifest lists it: nothing else tells what those bundles need.
     if (!seesEveryRecipe)
-    {
-        const Manifest listed = ReadManifest(folder);
-        std::set<std::string> earlier;
-        for (const auto& [name, info] : listed.bundles)
-            earlier.insert(name);
-        for (const auto& [name, note] : before)
-            earlier.insert(name);
-        for (const std::string& name : earlier)
-        {
-            if (name == kWorkbench || !Engine::IsSafeName(name) || !fs::exists(pathOf(name)))
-                continue;
-            Bundle& bundle = bundles[name];
-            bundle.keepsOld = true;
-            if (const auto info = listed.bundles.find(name); info != listed.bundles.end())
-                bundle.dependencies.insert(info->second.dependencies.begin(), info->second.dependencies.end());
-        }
-    }
+        for (const auto& [name, info] : ReadManifest(folder).bundles)
+            if (name != kWorkbench && fs::exists(pathOf(name)))
+            {
+                Bundle& bundle = bundles[name];
+                bundle.keepsOld = true;
+                bundle.dependencies.insert(info.dependencies.begin(), info.dependencies.end());
+            }
 
     ParallelFor(bundles.size(), [&](std::size_t index) {
         auto& [name, bundle] = *std::next(bundles.begin(), static_cast<std::ptrdiff_t>(index));

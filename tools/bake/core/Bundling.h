@@ -13,7 +13,8 @@ using RecipeKeys = std::map<std::string, std::string>;
 
 /// Joins the cached outputs into bundles and a manifest, and writes only what changed. `hasEveryRecipe` says whether
 /// `keys` names every recipe there is. If so, and the cache holds the output of each, the bundles that no recipe makes
-/// are removed. Else the bundles in the folder stay, and keep the files that the recipes at hand do not make anew.
+/// are removed. Else the bundles that the folder's manifest lists stay, and keep the files that the recipes at hand
+/// do not make anew.
 void WriteBundles(const RecipeKeys& keys, bool hasEveryRecipe, const Cache& cache, const std::string& folder);
 
 } // namespace Bake

@@ -172,6 +172,41 @@ TEST_F(Baking, ABundleThatARecipeSharesWithOthersWhoseOutputIsLostKeepsTheirFile
     EXPECT_EQ(InLobby("bell.txt"), "") << "what no recipe makes any more goes once every recipe is at hand";
 }
 
+TEST_F(Baking, APartialBakeListsOnlyWhatItCanDescribeWhenTheOldManifestOrABundleIsDamaged)
+{
+    const struct
+    {
+        const char* damaged;
+        std::string only;
+        std::vector<std::string> lobby; ///< Empty when it is not listed.
+    } cases[] = {
+        {"manifest.json", "people", {}}, // only the manifest held what the lobby needs
+        {"lobby.zip", "sounds", {"bell.txt"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.damaged);
+        std::filesystem::remove_all(folder.Path() + "/out");
+        Bake();
+        std::filesystem::remove_all(folder.Path() + "/cache");
+        WriteOrThrow(folder.Path() + "/out/" + c.damaged, "{ damaged");
+
+        EXPECT_NO_THROW(Bake({c.only}));
+        const auto manifest = CheckedManifest();
+        EXPECT_EQ(manifest.bundles.contains("lobby"), !c.lobby.empty());
+        if (!c.lobby.empty())
+        {
+            EXPECT_THAT(manifest.bundles.at("lobby").dependencies, ElementsAre("anna"));
+            EXPECT_EQ(Engine::Archive(folder.Path() + "/out/lobby.zip").Files(), c.lobby);
+        }
+
+        Bake();
+        EXPECT_THAT(CheckedManifest().bundles.at("lobby").dependencies, ElementsAre("anna"));
+        EXPECT_EQ(InLobby("portrait.txt"), "portrait of anna");
+        EXPECT_EQ(InLobby("bell.txt"), "ding");
+    }
+}
+
 TEST_F(Baking, GivesTheSameBytesFromNothingAndMendsItsOutputFolder)
 {
     Bake();
