@@ -82,8 +82,8 @@ std::string ReadChecked(const Part& part)
         fmt::format("The cached output of {} was damaged and has been dropped. Bake again.", part.recipe));
 }
 
-/// The files in the bundle at `path`, or none when it is missing or damaged, as it then holds nothing worth keeping.
-std::map<std::string, std::string> FilesIn(const std::string& path)
+/// The files in the bundle at `path`, or nothing when it is missing or damaged.
+std::optional<std::map<std::string, std::string>> FilesIn(const std::string& path)
 {
     try
     {
@@ -95,7 +95,7 @@ std::map<std::string, std::string> FilesIn(const std::string& path)
     }
     catch (const Engine::AssetError&)
     {
-        return {};
+        return std::nullopt;
     }
 }
 
@@ -115,8 +115,9 @@ std::string Join(const std::string& bundle, const std::vector<Part>& parts, cons
                 throw Base::Error(
                     fmt::format("{} puts {} into {}, as another recipe does.", part.recipe, file, bundle));
     }
-    if (!keptFrom.empty())
-        files.merge(FilesIn(keptFrom));
+    // A damaged bundle has nothing worth keeping, and is made anew from the parts alone.
+    if (auto kept = keptFrom.empty() ? std::nullopt : FilesIn(keptFrom))
+        files.merge(*kept);
     return Engine::Archive::Pack(files);
 }
 
@@ -191,8 +192,11 @@ void WriteBundles(const RecipeKeys& keys, bool hasEveryRecipe, const Cache& cach
         if (bundle.parts.empty())
         {
             const std::string sha256 = Base::Sha256Hex(Base::ReadFile(path).value_or(""));
-            const bool isNoted = noted != before.end() && noted->second.ends_with(" " + sha256);
-            bundle.note = isNoted ? noted->second : fmt::format("{} {}", kNoStamp, sha256);
+            // One that is not as it was written is listed only if it can be read. Else it goes until it is baked again.
+            if (noted != before.end() && noted->second.ends_with(" " + sha256))
+                bundle.note = noted->second;
+            else if (FilesIn(path))
+                bundle.note = fmt::format("{} {}", kNoStamp, sha256);
             return;
         }
         if (noted != before.end() && noted->second.starts_with(StampOf(path, bundle.parts)))
@@ -210,6 +214,8 @@ void WriteBundles(const RecipeKeys& keys, bool hasEveryRecipe, const Cache& cach
     Notes after;
     for (const auto& [name, bundle] : bundles)
     {
+        if (bundle.note.empty())
+            continue;
         manifest.bundles[name] = {.size = fs::file_size(pathOf(name)),
                                   .sha256 = bundle.note.substr(bundle.note.find(' ') + 1),
                                   .dependencies = {bundle.dependencies.begin(), bundle.dependencies.end()}};
@@ -217,7 +223,10 @@ void WriteBundles(const RecipeKeys& keys, bool hasEveryRecipe, const Cache& cach
     }
     WriteIfChanged(folder + "/" + Manifest::kFileName, manifest.ToJson());
     for (const auto& [name, note] : before)
-        if (!bundles.contains(name) && Engine::IsSafeName(name))
+        if (!after.contains(name) && Engine::IsSafeName(name))
+            fs::remove(pathOf(name));
+    for (const auto& [name, bundle] : bundles)
+        if (bundle.note.empty())
             fs::remove(pathOf(name));
     WriteNotes(folder + kBundleNotes, after);
     WriteNotes(folder + kRecipeNotes, keys);

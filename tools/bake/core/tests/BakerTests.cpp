@@ -181,11 +181,12 @@ TEST_F(Baking, APartialBakeListsOnlyWhatItCanDescribeWhenTheOldManifestOrABundle
         std::vector<std::string> lobby; ///< Empty when it is not listed.
     } cases[] = {
         {"manifest.json", "people", {}}, // only the manifest held what the lobby needs
+        {"lobby.zip", "people", {}},
         {"lobby.zip", "sounds", {"bell.txt"}},
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(c.damaged);
+        SCOPED_TRACE(c.damaged + (" and a bake of " + c.only));
         std::filesystem::remove_all(folder.Path() + "/out");
         Bake();
         std::filesystem::remove_all(folder.Path() + "/cache");
@@ -194,6 +195,7 @@ TEST_F(Baking, APartialBakeListsOnlyWhatItCanDescribeWhenTheOldManifestOrABundle
         EXPECT_NO_THROW(Bake({c.only}));
         const auto manifest = CheckedManifest();
         EXPECT_EQ(manifest.bundles.contains("lobby"), !c.lobby.empty());
+        EXPECT_EQ(std::filesystem::exists(folder.Path() + "/out/lobby.zip"), !c.lobby.empty());
         if (!c.lobby.empty())
         {
             EXPECT_THAT(manifest.bundles.at("lobby").dependencies, ElementsAre("anna"));
