@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 
 #include <cmath>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace Engine
@@ -125,6 +126,21 @@ TEST_F(AudioTest, TheMixPutsASoundOnTheSideItComesFromAndFallsSilentInThePause)
     EXPECT_LT(listen().x, near.x / 4);
     audio.SetPaused(true);
     EXPECT_NEAR(listen().x, 0, 1e-3);
+}
+
+TEST(AudioDevice, LooksForTheDefaultDeviceWithoutLeavingAlsaSilenced)
+{
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa)
+        GTEST_SKIP() << "ALSA is not installed, so nothing could silence it.";
+    // ALSA calls whatever this holds for each error that it reports.
+    void* const* handler = static_cast<void**>(dlsym(alsa, "snd_lib_error"));
+    ASSERT_TRUE(handler);
+    const void* before = *handler;
+
+    (void)AudioDevice::OpenDefault();
+    EXPECT_EQ(*handler, before);
+    dlclose(alsa);
 }
 
 } // namespace
