@@ -17,7 +17,7 @@ public:
     explicit Audio(World& world);
     ~Audio();
 
-    /// Answers false when the machine has no sound device; the game then runs on, silent.
+    /// Answers false, and warns in the log, when the machine has no sound device; the game then runs on, silent.
     bool OpenDevice();
     /// Sends the sound to a device that the caller has opened.
     void UseDevice(std::unique_ptr<AudioDevice> device);
