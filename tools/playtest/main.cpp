@@ -52,7 +52,8 @@ public:
           _onMoment(session.trainee.Moment.Subscribe([this](const std::string& name) { Shoot(name); }))
     {
         session.afterStep = [this, stepsPerFrame] {
-            if (stepsPerFrame > 0 && ++_steps % stepsPerFrame == 0)
+            ++_steps;
+            if (stepsPerFrame > 0 && _steps % stepsPerFrame == 0)
                 DrawFrame();
             if (_steps % kStepsPerShot == 0)
                 Shoot("view");
