@@ -12,6 +12,10 @@
 
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -208,6 +212,18 @@ double ResidentMiB()
            10;
 }
 
+/// Tells, beside what the process holds, how much of it the allocator has handed out: from its heap, and in the large
+/// blocks that it maps on their own. A reading that jumps then shows which of them held the rest.
+void DescribeAllocator(Json& line)
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 allocator = mallinfo2();
+    const auto mib = [](std::size_t bytes) { return std::round(10.0 * static_cast<double>(bytes) / (1 << 20)) / 10; };
+    line.Set("heapInUseMiB", mib(allocator.uordblks));
+    line.Set("largeBlocksMiB", mib(allocator.hblkhd));
+#endif
+}
+
 /// Plays the lessons one after another in one game, going back to the lobby between them, as a trainee who stays
 /// does. Each line tells what the process holds in memory once the round is over.
 bool PlayInARow(const Request& request, const std::vector<std::string>& lessons)
@@ -245,6 +261,7 @@ bool PlayInARow(const Request& request, const std::vector<std::string>& lessons)
                 spectator->Settle();
             residents.push_back(ResidentMiB());
             line.Set("residentMiB", residents.back());
+            DescribeAllocator(line);
             if (spectator)
                 spectator->Report(line);
             std::cout << line.Write() << std::endl;
