@@ -110,6 +110,66 @@ TEST(BakedPlaces, ClosedDoorsKeepTheTraineeInTheAlley)
     EXPECT_FALSE(Explore(world, place.Child("ArrivalSpot")).contains(CellOf(place.Child("ReturnSpot").Position())));
 }
 
+TEST(BakedPlaces, AGuestWhoLeavesIsTakenAwayOutOfSightOfTheShop)
+{
+    // A guest's build, and how far short of a spot it stops.
+    constexpr float kGuestRadius = 0.25f, kGuestHeight = 1.8f, kStopsShort = 0.5f;
+    World world;
+    Entity& shop = Build(world, "store", "Store");
+    for (Entity* door : MarkersWith(shop, "openYaw"))
+        door->SetLocalRotation(AxisAngle(kUp, NumbersOf(*door, "openYaw").x));
+    std::set<const Entity*> glass;
+    for (const Entity* solid : MarkersWith(shop, "glass"))
+        glass.insert(solid);
+
+    // The trainee bounces back from the doorway, and stays in the shop beyond it.
+    const Transform doorway = shop.Child("DoorWayBounceCollider").Global();
+    std::vector<Vec3> eyes;
+    Vec3 least(1e9f), most(-1e9f);
+    for (const Cell& cell : Explore(world, shop.Child("TraineeStart")))
+        if (doorway.Undo(MiddleOf(cell)).z > kRadius)
+        {
+            eyes.push_back(MiddleOf(cell) + kUp * kEyeHeight);
+            least = glm::min(least, MiddleOf(cell) - kRadius);
+            most = glm::max(most, MiddleOf(cell) + kRadius);
+        }
+    ASSERT_GT(eyes.size(), 1000u);
+    const auto isOutside = [&](Vec3 point) {
+        return point.x < least.x || point.x > most.x || point.z < least.z || point.z > most.z;
+    };
+
+    // Seen when nothing outside the shop stands between: the glass front and the fittings hide nothing.
+    const auto isSeenFrom = [&](Vec3 eye, Vec3 point) {
+        Vec3 from = point;
+        for (float left = glm::distance(point, eye); left > 0;)
+        {
+            const Ray ray{from, Normalized(eye - from)};
+            const auto hit = world.Get<Physics>().CastRay(ray, left);
+            if (!hit)
+                return true;
+            if (!hit->collider->IsTrigger() && !glass.contains(&hit->collider->GetEntity()))
+                return !isOutside(hit->point);
+            from = hit->point + ray.direction * 0.01f;
+            left -= hit->distance + 0.01f;
+        }
+        return true;
+    };
+
+    const std::vector<Entity*> exits = NumberedMarkers(shop, "Exit");
+    ASSERT_FALSE(exits.empty());
+    for (const Entity* exit : exits)
+        for (const float shortOf : {0.0f, kStopsShort})
+            for (int around = 0; around < 8; ++around)
+                for (const float height : {0.1f, kGuestHeight / 2, kGuestHeight})
+                {
+                    const Vec3 side = AxisAngle(kUp, float(around) * 45) * kForward * kGuestRadius;
+                    const Vec3 point = exit->Position() - exit->Forward() * shortOf + side + kUp * height;
+                    const auto seer = std::ranges::find_if(eyes, [&](Vec3 eye) { return isSeenFrom(eye, point); });
+                    EXPECT_TRUE(seer == eyes.end()) << exit->Name() << " at " << point.x << ", " << point.y << ", "
+                                                    << point.z << " is seen from " << seer->x << ", " << seer->z;
+                }
+}
+
 TEST(BakedPlaces, TheShopHoldsEveryProductAndDepartment)
 {
     World world;
