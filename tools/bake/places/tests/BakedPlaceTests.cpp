@@ -110,7 +110,7 @@ TEST(BakedPlaces, ClosedDoorsKeepTheTraineeInTheAlley)
     EXPECT_FALSE(Explore(world, place.Child("ArrivalSpot")).contains(CellOf(place.Child("ReturnSpot").Position())));
 }
 
-TEST(BakedPlaces, AGuestWhoLeavesIsTakenAwayOutOfSightOfTheShop)
+TEST(BakedPlaces, GuestsComeAndGoOutOfSightOfTheShop)
 {
     // A guest's build, and how far short of a spot it stops.
     constexpr float kGuestRadius = 0.25f, kGuestHeight = 1.8f, kStopsShort = 0.5f;
@@ -122,18 +122,20 @@ TEST(BakedPlaces, AGuestWhoLeavesIsTakenAwayOutOfSightOfTheShop)
     for (const Entity* solid : MarkersWith(shop, "glass"))
         glass.insert(solid);
 
-    // The trainee bounces back from the doorway, and stays in the shop beyond it.
+    // The trainee bounces back from the doorway, and stays in the shop beyond it. Eyes 0.4 m apart are enough: a step
+    // that long inside the shop moves a line of sight by a few centimetres where it passes a porch.
     const Transform doorway = shop.Child("DoorWayBounceCollider").Global();
     std::vector<Vec3> eyes;
     Vec3 least(1e9f), most(-1e9f);
     for (const Cell& cell : Explore(world, shop.Child("TraineeStart")))
         if (doorway.Undo(MiddleOf(cell)).z > kRadius)
         {
-            eyes.push_back(MiddleOf(cell) + kUp * kEyeHeight);
+            if (cell.first % 2 == 0 && cell.second % 2 == 0)
+                eyes.push_back(MiddleOf(cell) + kUp * kEyeHeight);
             least = glm::min(least, MiddleOf(cell) - kRadius);
             most = glm::max(most, MiddleOf(cell) + kRadius);
         }
-    ASSERT_GT(eyes.size(), 1000u);
+    ASSERT_GT(eyes.size(), 500u);
     const auto isOutside = [&](Vec3 point) {
         return point.x < least.x || point.x > most.x || point.z < least.z || point.z > most.z;
     };
@@ -155,19 +157,27 @@ TEST(BakedPlaces, AGuestWhoLeavesIsTakenAwayOutOfSightOfTheShop)
         return true;
     };
 
-    const std::vector<Entity*> exits = NumberedMarkers(shop, "Exit");
+    // Where a guest waits, is put down or is taken away; an exit also where a guest halts short of it.
+    std::vector<std::pair<const Entity*, float>> stands{{&shop.Child("GuestLoadPoint"), 0.0f}};
+    const std::vector<Entity*> exits = NumberedMarkers(shop, "Exit"), spawns = NumberedMarkers(shop, "Spawn");
     ASSERT_FALSE(exits.empty());
+    ASSERT_FALSE(spawns.empty());
     for (const Entity* exit : exits)
         for (const float shortOf : {0.0f, kStopsShort})
-            for (int around = 0; around < 8; ++around)
-                for (const float height : {0.1f, kGuestHeight / 2, kGuestHeight})
-                {
-                    const Vec3 side = AxisAngle(kUp, float(around) * 45) * kForward * kGuestRadius;
-                    const Vec3 point = exit->Position() - exit->Forward() * shortOf + side + kUp * height;
-                    const auto seer = std::ranges::find_if(eyes, [&](Vec3 eye) { return isSeenFrom(eye, point); });
-                    EXPECT_TRUE(seer == eyes.end()) << exit->Name() << " at " << point.x << ", " << point.y << ", "
-                                                    << point.z << " is seen from " << seer->x << ", " << seer->z;
-                }
+            stands.emplace_back(exit, shortOf);
+    for (const Entity* spawn : spawns)
+        stands.emplace_back(spawn, 0.0f);
+
+    for (const auto& [spot, shortOf] : stands)
+        for (int around = 0; around < 8; ++around)
+            for (const float height : {0.1f, kGuestHeight / 2, kGuestHeight})
+            {
+                const Vec3 side = AxisAngle(kUp, float(around) * 45) * kForward * kGuestRadius;
+                const Vec3 point = spot->Position() - spot->Forward() * shortOf + side + kUp * height;
+                const auto seer = std::ranges::find_if(eyes, [&](Vec3 eye) { return isSeenFrom(eye, point); });
+                EXPECT_TRUE(seer == eyes.end()) << spot->Name() << " at " << point.x << ", " << point.y << ", "
+                                                << point.z << " is seen from " << seer->x << ", " << seer->z;
+            }
 }
 
 TEST(BakedPlaces, TheShopHoldsEveryProductAndDepartment)
