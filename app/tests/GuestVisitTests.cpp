@@ -186,10 +186,13 @@ TEST(GuestVisit, ARushOfMoreBuyersThanTheQueueHoldsIsServedInOrder)
 {
     ConfigDatabaseBase tables;
     std::vector<CastingGuestsRow> cast;
+    // Two seconds apart: eight guests share five spawn spots, and two put down on one spot at once would stand in
+    // each other.
     for (std::size_t i = 0; i < 8; ++i)
         cast.push_back({.GuestID = tables.Guests[i].GuestID,
                         .Motive = Motive::Independent,
                         .Target = static_cast<Target>(1 + 6 * i),
+                        .SpawnInterval = static_cast<int>(2 * i),
                         .Patience = Base::Decimal(5, 1)});
     tables.Recast("module1level1", cast);
     const auto content = std::make_shared<ConfigDatabase>(std::move(tables));
