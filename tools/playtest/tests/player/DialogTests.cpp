@@ -9,6 +9,7 @@
 #include "game/player/objects/PersonObjects.h"
 #include "game/player/rig/FPSLookController.h"
 #include "game/player/rig/PlayerBase.h"
+#include "game/scoring/LessonManager.h"
 #include "stage/TrainingGlobals.h"
 #include "stage/logging/GameDataLogger.h"
 #include "tools/playtest/Session.h"
@@ -170,12 +171,16 @@ TEST_P(OpenPanel, ClosesOnceTooFaintToWork)
 
 TEST_P(OpenPanel, ClosesWhenTheGuestIsGone)
 {
+    // As the shop lets go of a guest who cannot go on: the lesson stops waiting for him first.
+    Handle(world.Single<Score::LessonManager>())->Drop(*guest);
     guest->GetEntity().Destroy();
     world.Step();
     // Before the panel has learnt of it.
     ui.Click("Dialog/options/0");
     session.Wait(0.1);
     ExpectFreeToGoOn();
+    // Long enough for the lesson to ask again whether every guest has left.
+    session.Wait(0.5);
     EXPECT_THAT(session.game.Failures(), testing::IsEmpty());
 }
 
