@@ -282,10 +282,25 @@ bool PlayInARow(const Request& request, const std::vector<std::string>& lessons)
                                  {"residentAtEndMiB", residents.back()},
                                  {"growthAtEndPercent", percent(residents.back())},
                                  {"peakGrowthPercent", percent(peak)}});
+    // Now and then one reading holds some 100 MiB more, and the next is back. Growth that lasts shows in two
+    // readings running, at the start as at the end, so a single such reading neither passes growth nor fails the row.
+    const bool seesLasting = residents.size() >= kSettled + 3;
+    const double lasting = seesLasting ? 100 * (std::min(residents.rbegin()[0], residents.rbegin()[1]) /
+                                                    std::min(residents[kSettled - 1], residents[kSettled]) -
+                                                1)
+                                       : 0;
+    if (seesLasting)
+        summary.Set("lastingGrowthPercent", std::round(10 * lasting) / 10);
     std::cout << summary.Write() << std::endl;
-    if (request.mostGrowth && percent(residents.back()) >= *request.mostGrowth)
+    if (request.mostGrowth && !seesLasting)
     {
-        std::cerr << "in a row: memory grew by " << percent(residents.back()) << " % after the third lesson.\n";
+        std::cerr << "in a row: lasting growth needs at least " << kSettled + 3 << " lessons.\n";
+        return false;
+    }
+    if (request.mostGrowth && lasting >= *request.mostGrowth)
+    {
+        std::cerr << "in a row: memory grew by " << std::round(10 * lasting) / 10
+                  << " % after the third lesson, and stayed so.\n";
         return false;
     }
     return allSound;
@@ -330,8 +345,8 @@ int main(int argc, char** argv)
     command.add_flag("--in-a-row", request.inARow,
                      "Play the lessons one after another in one game, telling its memory after each");
     command.add_option("--most-growth", request.mostGrowth,
-                       "With --in-a-row, fail when memory at the end exceeds that after the third lesson by this "
-                       "many percent");
+                       "With --in-a-row, fail when the lower of the last two readings of memory exceeds the lower "
+                       "of those after the third and fourth lessons by this many percent");
     command.add_option("--shots", request.shots, "Save pictures along the way in this folder; needs a display");
     command.add_option("--size", request.size, "The window's width and height")->expected(2);
     command.add_option("--password", request.password, "That user's password")
