@@ -230,6 +230,15 @@ bool PlayInARow(const Request& request, const std::vector<std::string>& lessons)
 {
     // A frame each game second draws every scene, at a pace at which a long row plays in minutes.
     constexpr int kStepsPerGlance = 60;
+    // What the first lessons bring stays for good: growth is counted from the third on. Growth that lasts is read
+    // from two readings at the start and two at the end.
+    constexpr std::size_t kSettled = 3;
+    constexpr std::size_t kFewestForLasting = kSettled + 3;
+    if (request.mostGrowth && lessons.size() * static_cast<std::size_t>(request.rounds) < kFewestForLasting)
+    {
+        std::cerr << "in a row: lasting growth needs at least " << kFewestForLasting << " lessons.\n";
+        return false;
+    }
     App::GameOptions options = OptionsFor(request, request.seed);
     options.sharesBundles = false;
     Session session(options);
@@ -270,8 +279,6 @@ bool PlayInARow(const Request& request, const std::vector<std::string>& lessons)
     for (const std::string& failure : session.game.Failures())
         std::cerr << "in a row: " << failure << '\n';
 
-    // What the first lessons bring stays for good: growth is counted from the third on.
-    constexpr std::size_t kSettled = 3;
     if (residents.size() <= kSettled)
         return allSound;
     const double settled = residents[kSettled - 1];
@@ -284,7 +291,7 @@ bool PlayInARow(const Request& request, const std::vector<std::string>& lessons)
                                  {"peakGrowthPercent", percent(peak)}});
     // Now and then one reading holds some 100 MiB more, and the next is back. Growth that lasts shows in two
     // readings running, at the start as at the end, so a single such reading neither passes growth nor fails the row.
-    const bool seesLasting = residents.size() >= kSettled + 3;
+    const bool seesLasting = residents.size() >= kFewestForLasting;
     const double lasting = seesLasting ? 100 * (std::min(residents.rbegin()[0], residents.rbegin()[1]) /
                                                     std::min(residents[kSettled - 1], residents[kSettled]) -
                                                 1)
@@ -292,11 +299,6 @@ bool PlayInARow(const Request& request, const std::vector<std::string>& lessons)
     if (seesLasting)
         summary.Set("lastingGrowthPercent", std::round(10 * lasting) / 10);
     std::cout << summary.Write() << std::endl;
-    if (request.mostGrowth && !seesLasting)
-    {
-        std::cerr << "in a row: lasting growth needs at least " << kSettled + 3 << " lessons.\n";
-        return false;
-    }
     if (request.mostGrowth && lasting >= *request.mostGrowth)
     {
         std::cerr << "in a row: memory grew by " << std::round(10 * lasting) / 10
@@ -345,8 +347,8 @@ int main(int argc, char** argv)
     command.add_flag("--in-a-row", request.inARow,
                      "Play the lessons one after another in one game, telling its memory after each");
     command.add_option("--most-growth", request.mostGrowth,
-                       "With --in-a-row, fail when the lower of the last two readings of memory exceeds the lower "
-                       "of those after the third and fourth lessons by this many percent");
+                       "With --in-a-row, of at least six lessons, fail when the lower of the last two readings of "
+                       "memory is this many percent or more above the lower of those after the third and fourth");
     command.add_option("--shots", request.shots, "Save pictures along the way in this folder; needs a display");
     command.add_option("--size", request.size, "The window's width and height")->expected(2);
     command.add_option("--password", request.password, "That user's password")
