@@ -130,9 +130,9 @@ TEST_F(AudioTest, TheMixPutsASoundOnTheSideItComesFromAndFallsSilentInThePause)
 
 TEST(AudioDevice, LooksForTheDefaultDeviceWithoutLeavingAlsaSilenced)
 {
+    // OpenAL's package brings ALSA along, through its sound server's library.
     void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
-    if (!alsa)
-        GTEST_SKIP() << "ALSA is not installed, so nothing could silence it.";
+    ASSERT_TRUE(alsa) << dlerror();
     // ALSA calls whatever this holds for each error that it reports.
     void* const* handler = static_cast<void**>(dlsym(alsa, "snd_lib_error"));
     ASSERT_TRUE(handler);
