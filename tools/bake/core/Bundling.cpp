@@ -131,21 +131,6 @@ std::string StampOf(const std::string& path, const std::vector<Part>& parts)
     return Base::Sha256Hex(stamp);
 }
 
-Manifest ReadManifest(const std::string& folder)
-{
-    const auto text = Base::ReadFile(folder + "/" + Manifest::kFileName);
-    if (!text)
-        return {};
-    try
-    {
-        return Manifest::Parse(*text);
-    }
-    catch (const Engine::AssetError&)
-    {
-        return {};
-    }
-}
-
 } // namespace
 
 RecipeKeys ReadRecipeKeys(const std::string& folder)
@@ -177,7 +162,7 @@ void WriteBundles(const RecipeKeys& keys, bool hasEveryRecipe, const Cache& cach
     // Only the output of every recipe tells what the folder should hold. Without it, what the others made stays, as
     // far as the last manifest lists it: nothing else tells what those bundles need.
     if (!seesEveryRecipe)
-        for (const auto& [name, info] : ReadManifest(folder).bundles)
+        for (const auto& [name, info] : ReadManifest(folder + "/" + Manifest::kFileName).value_or(Manifest{}).bundles)
             if (name != kWorkbench && fs::exists(pathOf(name)))
             {
                 Bundle& bundle = bundles[name];

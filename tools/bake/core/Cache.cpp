@@ -40,24 +40,31 @@ FileLock::~FileLock()
 
 Cache::Cache(std::string folder) : _folder(std::move(folder)) {}
 
-std::optional<Engine::Manifest> Cache::Find(const std::string& key) const
+std::optional<Engine::Manifest> ReadManifest(const std::string& path)
 {
-    const auto text = Base::ReadFile(fmt::format("{}/recipes/{}/{}", _folder, key, Engine::Manifest::kFileName));
+    const auto text = Base::ReadFile(path);
     if (!text)
         return std::nullopt;
     try
     {
-        auto manifest = Engine::Manifest::Parse(*text);
-        std::error_code unreadable;
-        for (const auto& [bundle, info] : manifest.bundles)
-            if (std::filesystem::file_size(PartPath(key, bundle), unreadable) != info.size)
-                return std::nullopt;
-        return manifest;
+        return Engine::Manifest::Parse(*text);
     }
     catch (const Engine::AssetError&)
     {
         return std::nullopt;
     }
+}
+
+std::optional<Engine::Manifest> Cache::Find(const std::string& key) const
+{
+    auto manifest = ReadManifest(fmt::format("{}/recipes/{}/{}", _folder, key, Engine::Manifest::kFileName));
+    if (!manifest)
+        return std::nullopt;
+    std::error_code unreadable;
+    for (const auto& [bundle, info] : manifest->bundles)
+        if (std::filesystem::file_size(PartPath(key, bundle), unreadable) != info.size)
+            return std::nullopt;
+    return manifest;
 }
 
 std::string Cache::PartPath(const std::string& key, const std::string& bundle) const

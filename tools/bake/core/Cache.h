@@ -22,6 +22,9 @@ using RecipeOutput = std::map<std::string, BundlePart>;
 /// Replaces a file in one step, or throws.
 void WriteOrThrow(const std::string& path, std::string_view bytes);
 
+/// The manifest in the file at `path`, or none when the file is missing or holds no manifest.
+[[nodiscard]] std::optional<Engine::Manifest> ReadManifest(const std::string& path);
+
 /// Holds off every other thread and process that locks the same file, and ends with its process.
 class FileLock
 {
