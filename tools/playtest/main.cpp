@@ -20,6 +20,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 using namespace Playtest;
 using Base::Json;
@@ -283,26 +284,25 @@ bool PlayInARow(const Request& request, const std::vector<std::string>& lessons)
         return allSound;
     const double settled = residents[kSettled - 1];
     const double peak = *std::max_element(residents.begin() + kSettled, residents.end());
-    const auto percent = [settled](double resident) { return std::round(1000 * (resident / settled - 1)) / 10; };
+    const auto growth = [](double from, double to) { return std::round(1000 * (to / from - 1)) / 10; };
     Json summary = Json::Object({{"lessons", residents.size()},
                                  {"residentAfterThirdMiB", settled},
                                  {"residentAtEndMiB", residents.back()},
-                                 {"growthAtEndPercent", percent(residents.back())},
-                                 {"peakGrowthPercent", percent(peak)}});
+                                 {"growthAtEndPercent", growth(settled, residents.back())},
+                                 {"peakGrowthPercent", growth(settled, peak)}});
     // Now and then one reading holds some 100 MiB more, and the next is back. Growth that lasts shows in two
     // readings running, at the start as at the end, so a single such reading neither passes growth nor fails the row.
-    const bool seesLasting = residents.size() >= kFewestForLasting;
-    const double lasting = seesLasting ? 100 * (std::min(residents.rbegin()[0], residents.rbegin()[1]) /
-                                                    std::min(residents[kSettled - 1], residents[kSettled]) -
-                                                1)
-                                       : 0;
-    if (seesLasting)
-        summary.Set("lastingGrowthPercent", std::round(10 * lasting) / 10);
-    std::cout << summary.Write() << std::endl;
-    if (request.mostGrowth && lasting >= *request.mostGrowth)
+    std::optional<double> lasting;
+    if (residents.size() >= kFewestForLasting)
     {
-        std::cerr << "in a row: memory grew by " << std::round(10 * lasting) / 10
-                  << " % after the third lesson, and stayed so.\n";
+        lasting =
+            growth(std::min(settled, residents[kSettled]), std::min(residents.rbegin()[0], residents.rbegin()[1]));
+        summary.Set("lastingGrowthPercent", *lasting);
+    }
+    std::cout << summary.Write() << std::endl;
+    if (request.mostGrowth && lasting && *lasting >= *request.mostGrowth)
+    {
+        std::cerr << "in a row: memory grew by " << *lasting << " % after the third lesson, and stayed so.\n";
         return false;
     }
     return allSound;
