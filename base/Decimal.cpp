@@ -232,11 +232,6 @@ Decimal Decimal::FromFloat(float value)
     return WideDecimal::FromReal(value, 7);
 }
 
-double Decimal::ToDouble() const
-{
-    return NearestReal<double>(ToString());
-}
-
 float Decimal::ToFloat() const
 {
     return NearestReal<float>(ToString());

@@ -41,7 +41,6 @@ public:
 
     [[nodiscard]] constexpr int Scale() const { return _scale; }
     [[nodiscard]] constexpr bool IsZero() const { return _low == 0 && _high == 0; }
-    [[nodiscard]] double ToDouble() const;
     [[nodiscard]] float ToFloat() const;
     /// Drops the fraction. Raises `OverflowError` beyond 32 bits.
     [[nodiscard]] int ToInt() const;
