@@ -7,7 +7,6 @@
 #include "base/Text.h"
 #include "content/Lines.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "game/guests/Npc.h"
@@ -16,6 +15,7 @@
 #include "game/player/hud/Widgets.h"
 #include "stage/TrainingGlobals.h"
 #include "stage/navigation/Navigator.h"
+#include "tools/gallery/Shoot.h"
 #include "tools/gallery/Subjects.h"
 #include "tools/platform/LearningPlatform.h"
 #include "tools/playtest/Pupil.h"
@@ -23,7 +23,6 @@
 
 #include <fmt/format.h>
 
-#include <iostream>
 #include <set>
 
 namespace Gallery
@@ -38,155 +37,8 @@ using Player::ObservableType;
 using StageFramework::TrainingGlobals;
 namespace Backend = Zel::Trainer::Backend;
 
-/// The desktop's usual window, a large screen, and a phone held sideways.
-constexpr std::pair<int, int> kSizes[] = {{1280, 720}, {1920, 1080}, {844, 390}};
-constexpr double kPatienceSeconds = 60;
 /// Four rows of three.
 constexpr std::size_t kMostOptions = 12;
-
-/// The stand-in platform knows these two. Ann has done the tutorial, and her name is long enough to crowd a header.
-void AddAccounts(StandIn::LearningPlatform& platform)
-{
-    platform.AddAccount({.username = "ann",
-                         .password = "secret",
-                         .firstName = "Annelies",
-                         .prefix = "van der",
-                         .lastName = "Westerhuizen-Okafor",
-                         .preferences = {{"tutoriallevelcompleted", "1"}}});
-    platform.AddAccount({.username = "bob", .password = "secret", .firstName = "Bob"});
-}
-
-std::vector<std::string> AllCourses()
-{
-    std::vector<std::string> courses;
-    for (const auto& row : Backend::ConfigDatabaseBase().Courses)
-        if (std::ranges::find(courses, row.Course) == courses.end())
-            courses.emplace_back(row.Course);
-    return courses;
-}
-
-/// A game in a window that only draws for its pictures, played by a scripted trainee against a stand-in platform.
-class Shoot
-{
-public:
-    Shoot(std::string folder, std::string prefix,
-          const std::function<void(App::GameOptions&, StandIn::LearningPlatform&)>& configure = {})
-        : _folder(std::move(folder)), _prefix(std::move(prefix))
-    {
-        AddAccounts(platform);
-        App::GameOptions options{.seed = 7};
-        options.build.DefaultModus = "Production";
-        options.build.LmsUri = platform.GatewayUri();
-        options.build.AppVersionCheckUri = platform.VersionUri();
-        if (configure)
-            configure(options, platform);
-        session.emplace(options);
-        _onLog = World().GetLog().Written.Subscribe([](const Engine::LogEntry& entry) {
-            if (entry.level != Engine::LogLevel::Log)
-                std::cerr << entry.text << '\n';
-        });
-        window.emplace(session->GetWorld(), View::WindowSettings{.takesInput = false});
-    }
-
-    Session& Game() { return *session; }
-    Engine::World& World() { return session->GetWorld(); }
-    TrainingGlobals& Globals() { return World().Get<TrainingGlobals>(); }
-
-    /// Writes NAME-HEIGHT.png at each size.
-    void Picture(const std::string& name)
-    {
-        for (const auto& [width, height] : kSizes)
-        {
-            window->Resize(width, height);
-            // A text's height, and so the layout around it, follows a frame after the size.
-            for (int frame = 0; frame < 3; ++frame)
-            {
-                session->GetWorld().Step();
-                window->Draw();
-            }
-            window->SavePicture(fmt::format("{}/{}-{}-{}.png", _folder, _prefix, name, height));
-        }
-        // The game plays on at the usual size.
-        window->Resize(kSizes[0].first, kSizes[0].second);
-        std::cout << _prefix << '-' << name << std::endl;
-    }
-
-    [[nodiscard]] Engine::Widget* Shown(const std::string& path)
-    {
-        Engine::Widget* widget = World().Get<Engine::Ui>().Find(path);
-        return widget && widget->IsShown() ? widget : nullptr;
-    }
-    void Await(const std::string& what, const std::function<bool()>& condition, double seconds = kPatienceSeconds)
-    {
-        if (!session->RunUntil(condition, seconds))
-            throw Base::InvalidOperationError("The screens waited in vain for " + what + ".");
-    }
-    void AwaitShown(const std::string& path)
-    {
-        Await(path, [&] { return Shown(path) != nullptr; });
-        session->Wait(0.5);
-    }
-    void AwaitText(const std::string& path, const std::string& part)
-    {
-        Await(path + " to say " + part, [&] {
-            const Engine::Widget* widget = Shown(path);
-            return widget && widget->GetText().find(part) != std::string::npos;
-        });
-    }
-    void Click(const std::string& path)
-    {
-        session->Play(session->trainee.Click(path));
-        session->Wait(0.4);
-    }
-    [[nodiscard]] bool Usable(const std::string& path)
-    {
-        const Engine::Widget* widget = Shown(path);
-        return widget && widget->IsUsable();
-    }
-    /// For a button that may already have done its work, such as the tab that is open.
-    void ClickIfUsable(const std::string& path)
-    {
-        if (Usable(path))
-            Click(path);
-    }
-    void Type(const std::string& path, const std::string& text) { session->Play(session->trainee.Type(path, text)); }
-    void Press(Engine::Key key)
-    {
-        World().Get<Engine::Input>().PressAndRelease(key);
-        session->Wait(0.3);
-    }
-    void Use(const std::string& thing) { session->Play(session->trainee.Use(Handle(World().FindByName(thing)))); }
-    /// Walks to so many metres from a thing, and looks at its middle.
-    void StepBackFrom(const std::string& name, float metres)
-    {
-        const Engine::Entity& thing = *Handle(World().FindByName(name));
-        const Vec3 middle = thing.Global().Apply(thing.Get<Engine::Collider>().Centre());
-        session->Play(session->trainee.WalkTo(middle, metres));
-        session->Play(session->trainee.LookAt(middle));
-        session->Wait(0.5);
-    }
-
-    /// Errors that a picture asked for; any others fail the gallery.
-    std::size_t expectedFailures = 0;
-
-    /// Reports what went wrong in the game beyond what was expected, and answers whether anything did.
-    bool Failed() const
-    {
-        const auto& failures = session->game.Failures();
-        for (std::size_t i = expectedFailures; i < failures.size(); ++i)
-            std::cerr << failures[i] << '\n';
-        return failures.size() > expectedFailures;
-    }
-
-    StandIn::LearningPlatform platform{AllCourses()};
-
-private:
-    std::string _folder;
-    std::string _prefix;
-    std::optional<Session> session;
-    std::optional<View::Window> window;
-    Base::Subscription _onLog;
-};
 
 /// The longest praise and tips that the tables give, as guests and the coach say them on the TV.
 std::pair<std::vector<FeedbackLine>, std::vector<FeedbackLine>> LongestFeedback()
@@ -551,7 +403,7 @@ bool ShowTutorial(const std::string& folder)
                     return pupil.StageKey() != stage || !newHint().empty() || !newInstruction().empty() ||
                            pupil.IsInLobby();
                 },
-                kPatienceSeconds))
+                Shoot::kPatienceSeconds))
             break;
         if (const std::string hint = newHint(); !hint.empty())
         {
