@@ -21,7 +21,7 @@ constexpr QSizeF kDesignSize(1280, 720);
 /// On a phone, type shrunk in proportion could not be read. It gets less room instead, down to this.
 constexpr QSizeF kSmallestRoom(1120, 520);
 constexpr double kSmallestReadableScale = 0.75;
-/// The sample panel is drawn in so many frames, so that its picture is there in the last of them.
+/// The samples are drawn in so many frames, so that the panel's picture is there in the last of them.
 constexpr int kSamplePanelFrames = 3;
 
 /// Whether something at a window point of an item's tree takes clicks.
@@ -78,7 +78,7 @@ void ScreensView::Sync()
     for (const auto& view : _canvases)
         view->Sync(Engine::Camera::Main(_world), ui.rightToLeft);
     if (const Engine::Camera* camera = Engine::Camera::Main(_world))
-        PrepareForPanels(*camera);
+        PrepareFirstDraws(*camera);
     if (_changed.empty() && _untied.empty())
         return;
 
@@ -167,11 +167,13 @@ void ScreensView::Open(Engine::Canvas& canvas)
     _canvases.push_back(std::make_unique<CanvasView>(canvas, file, slot, _qml, _resources, _root));
 }
 
-void ScreensView::PrepareForPanels(const Engine::Camera& camera)
+void ScreensView::PrepareFirstDraws(const Engine::Camera& camera)
 {
-    // The renderer makes the shaders and the pipelines of a panel when it first draws one, and on a software renderer
-    // that takes as long as several frames. So with each new eye, which comes while the scene is still covered as it
-    // loads, a sample panel is drawn unseen, fully transparent, in a few frames, and then let go.
+    // The renderer makes the shaders and the pipelines of a look when it first draws one, and on a software renderer
+    // that takes as long as several frames, the more so the first time on a machine, with nothing in the driver's
+    // cache. So with each new eye, which comes while the scene is still covered as it loads, samples are drawn unseen
+    // in a few frames, and then let go: a fully transparent panel, a speck of a plain lit surface (the mark over a
+    // guest in contact has that look, and nothing in the shop itself), and the screens' occasional parts.
     if (_samplePanelEye.Get() != &camera)
     {
         _samplePanelEye = &camera;
@@ -182,14 +184,17 @@ void ScreensView::PrepareForPanels(const Engine::Camera& camera)
     if (_samplePanelFrames++ == kSamplePanelFrames)
     {
         _samplePanel.reset();
+        _sampleSolid.reset();
         _samplePanelContent.reset();
         _samplePanelHost.reset();
+        _sampleScreen.reset();
         return;
     }
     if (!_samplePanel)
     {
         constexpr QSizeF kUnits(640, 120);
         constexpr float kMetresPerUnit = 0.001f;
+        constexpr float kSpeckMetres = 0.002f;
         _samplePanelHost = _qml.Create(
             "Host", {{"parent", _root.property("offstage")}, {"width", kUnits.width()}, {"height", kUnits.height()}});
         auto& host = static_cast<QQuickItem&>(*_samplePanelHost);
@@ -200,10 +205,23 @@ void ScreensView::PrepareForPanels(const Engine::Camera& camera)
         _samplePanel->SetLook({.material = {.color = {1, 1, 1, 0}, .alphaMode = Engine::AlphaMode::Blend},
                                .feed = &PartOf<QQuickItem>(host, "picture")});
         _samplePanel->SetVisible(true);
+        _sampleSolid =
+            std::make_unique<Piece>(_resources, std::make_shared<Geometry>(Engine::Quad(Engine::Vec2(kSpeckMetres))));
+        _sampleSolid->SetLook({.material = {.shading = Engine::Shading::Lit}});
+        _sampleSolid->SetVisible(true);
+
+        // Outside the window, where the renderer still draws it but nothing of it reaches a pixel.
+        constexpr double kAsideUnits = -20000;
+        _sampleScreen = _qml.Create(
+            "SampleScreen", {{"parent", QVariant::fromValue(&static_cast<QQuickItem&>(_root))}, {"x", kAsideUnits}});
     }
-    // A metre ahead of the eye, so that it is neither clipped nor left out.
+    // The panel a metre ahead of the eye, so that it is neither clipped nor left out; the speck, which is not
+    // transparent, twice as far beside it as ahead, out of sight.
     const Engine::Ray ray = camera.ScreenRay(_world.Get<Engine::Display>().size / 2.0f);
-    _samplePanel->SetPlace({.position = ray.origin + ray.direction, .rotation = camera.GetEntity().Global().rotation});
+    const Engine::Quat facing = camera.GetEntity().Global().rotation;
+    _samplePanel->SetPlace({.position = ray.origin + ray.direction, .rotation = facing});
+    _sampleSolid->SetPlace(
+        {.position = ray.origin + ray.direction + facing * Engine::Vec3(2, 0, 0), .rotation = facing});
 }
 
 void ScreensView::ScaleToWindow()

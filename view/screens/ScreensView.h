@@ -41,7 +41,7 @@ public:
 
 private:
     void Open(Engine::Canvas& canvas);
-    void PrepareForPanels(const Engine::Camera& camera);
+    void PrepareFirstDraws(const Engine::Camera& camera);
     void ScaleToWindow();
     void ShowStick();
     void TieLinks();
@@ -62,11 +62,13 @@ private:
     std::unordered_set<const Engine::Widget*> _changed;
     std::vector<Engine::Handle<Engine::Widget>> _unchecked; ///< They take input, so a person needs an item for each.
 
-    /// An unseen panel, drawn in the first frames of each eye only.
+    /// An unseen panel, solid surface and screen, drawn in the first frames of each eye only.
     Engine::Handle<const Engine::Camera> _samplePanelEye;
     std::unique_ptr<QObject> _samplePanelHost;
     std::unique_ptr<QObject> _samplePanelContent;
     std::unique_ptr<Piece> _samplePanel;
+    std::unique_ptr<Piece> _sampleSolid;
+    std::unique_ptr<QObject> _sampleScreen;
     int _samplePanelFrames = 0;
 };
 
