@@ -13,31 +13,9 @@ Row {
 
             opacity: modelData
 
-            Rectangle {
-                width: 372
-                height: 92
-                radius: Theme.cardRadius
-                color: Theme.paper
-                border { width: 3; color: Theme.amber }
-
-                Rectangle {
-                    x: Theme.gap
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 60
-                    height: width
-                    radius: width / 2
-                    color: Theme.forest
-
-                    Icon { anchors.centerIn: parent; name: "mouse-pointer-click"; size: 34; color: Theme.amber }
-                }
-                Column {
-                    x: 92
-                    width: 264
-                    anchors.verticalCenter: parent.verticalCenter
-
-                    Label { width: parent.width; text: "Talk to a customer"; size: Theme.large; strong: true; color: Theme.ink }
-                    Label { width: parent.width; text: "Come close, look at their face and click."; color: Theme.ink }
-                }
+            Tip {
+                title: "Talk to a customer"
+                advice: "Come close, look at their face and click."
             }
             Rectangle {
                 width: 120
