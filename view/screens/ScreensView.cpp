@@ -215,13 +215,14 @@ void ScreensView::PrepareFirstDraws(const Engine::Camera& camera)
         _sampleScreen = _qml.Create(
             "SampleScreen", {{"parent", QVariant::fromValue(&static_cast<QQuickItem&>(_root))}, {"x", kAsideUnits}});
     }
-    // The panel a metre ahead of the eye, so that it is neither clipped nor left out; the speck, which is not
-    // transparent, twice as far beside it as ahead, out of sight.
+    // The panel a metre ahead of the eye, so that it is neither clipped nor left out. The speck, which is not
+    // transparent, a metre along the ray through a point one view's width beyond its right edge, so that it is out
+    // of sight however wide the window and the lens.
     const Engine::Ray ray = camera.ScreenRay(_world.Get<Engine::Display>().size / 2.0f);
+    const Engine::Ray aside = camera.ViewportRay({2, 0.5f});
     const Engine::Quat facing = camera.GetEntity().Global().rotation;
     _samplePanel->SetPlace({.position = ray.origin + ray.direction, .rotation = facing});
-    _sampleSolid->SetPlace(
-        {.position = ray.origin + ray.direction + facing * Engine::Vec3(2, 0, 0), .rotation = facing});
+    _sampleSolid->SetPlace({.position = aside.origin + aside.direction, .rotation = facing});
 }
 
 void ScreensView::ScaleToWindow()

@@ -360,6 +360,26 @@ TEST_F(Pictures, ShadowsLinesAndSmokeAreSeen)
     EXPECT_TRUE(Shows({0, 0, 2}, kWhite));
 }
 
+TEST_F(Pictures, ANewEyeSeesOnlyTheWorldInItsFirstFramesAtAnyWindowSize)
+{
+    // Its first frames also draw, unseen, what the screens and panels show only now and then.
+    const struct
+    {
+        int width, height;
+        float fieldOfView;
+    } cases[] = {{844, 390, 52}, {1920, 1080, 60}, {1920, 300, 90}};
+    for (const auto& c : cases)
+    {
+        window.Resize(c.width, c.height);
+        Camera& eye = world.Create("Eye", {{0, 0, -1}}).Add<Camera>(Lens{.fieldOfView = c.fieldOfView});
+        // Light, since a surface that the world has not lit yet is black.
+        eye.background = Color::Hex(kWhite);
+        for (int frame = 0; frame < 4; ++frame)
+            EXPECT_EQ(CountPixels(window.Grab(), kWhite), c.width * c.height) << c.width << "x" << c.height;
+        eye.GetEntity().Destroy();
+    }
+}
+
 /// Opens a window in a process of its own, as the program does.
 void OpenWindowWith(const char* variable, const char* value)
 {
