@@ -22,7 +22,7 @@ constexpr QSizeF kDesignSize(1280, 720);
 constexpr QSizeF kSmallestRoom(1120, 520);
 constexpr double kSmallestReadableScale = 0.75;
 /// The samples are drawn in so many frames, so that the panel's picture is there in the last of them.
-constexpr int kSamplePanelFrames = 3;
+constexpr int kSampleFrames = 3;
 
 /// Whether something at a window point of an item's tree takes clicks.
 bool TakesPointer(const QQuickItem& item, QPointF point)
@@ -174,14 +174,14 @@ void ScreensView::PrepareFirstDraws(const Engine::Camera& camera)
     // cache. So with each new eye, which comes while the scene is still covered as it loads, samples are drawn unseen
     // in a few frames, and then let go: a fully transparent panel, a speck of a plain lit surface (the mark over a
     // guest in contact has that look, and nothing in the shop itself), and the screens' occasional parts.
-    if (_samplePanelEye.Get() != &camera)
+    if (_sampleEye.Get() != &camera)
     {
-        _samplePanelEye = &camera;
-        _samplePanelFrames = 0;
+        _sampleEye = &camera;
+        _sampleFrames = 0;
     }
-    if (_samplePanelFrames > kSamplePanelFrames)
+    if (_sampleFrames > kSampleFrames)
         return;
-    if (_samplePanelFrames++ == kSamplePanelFrames)
+    if (_sampleFrames++ == kSampleFrames)
     {
         _samplePanel.reset();
         _sampleSolid.reset();

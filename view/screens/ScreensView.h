@@ -63,13 +63,13 @@ private:
     std::vector<Engine::Handle<Engine::Widget>> _unchecked; ///< They take input, so a person needs an item for each.
 
     /// An unseen panel, solid surface and screen, drawn in the first frames of each eye only.
-    Engine::Handle<const Engine::Camera> _samplePanelEye;
+    Engine::Handle<const Engine::Camera> _sampleEye;
     std::unique_ptr<QObject> _samplePanelHost;
     std::unique_ptr<QObject> _samplePanelContent;
     std::unique_ptr<Piece> _samplePanel;
     std::unique_ptr<Piece> _sampleSolid;
     std::unique_ptr<QObject> _sampleScreen;
-    int _samplePanelFrames = 0;
+    int _sampleFrames = 0;
 };
 
 } // namespace View
