@@ -183,36 +183,33 @@ void ScreensView::PrepareFirstDraws(const Engine::Camera& camera)
         return;
     if (_sampleFrames++ == kSampleFrames)
     {
-        _samplePanel.reset();
-        _sampleSolid.reset();
-        _samplePanelContent.reset();
-        _samplePanelHost.reset();
-        _sampleScreen.reset();
+        _samples.reset();
         return;
     }
-    if (!_samplePanel)
+    if (!_samples)
     {
         constexpr QSizeF kUnits(640, 120);
         constexpr float kMetresPerUnit = 0.001f;
         constexpr float kSpeckMetres = 0.002f;
-        _samplePanelHost = _qml.Create(
+        Samples& made = _samples.emplace();
+        made.panelHost = _qml.Create(
             "Host", {{"parent", _root.property("offstage")}, {"width", kUnits.width()}, {"height", kUnits.height()}});
-        auto& host = static_cast<QQuickItem&>(*_samplePanelHost);
+        auto& host = static_cast<QQuickItem&>(*made.panelHost);
         host.setProperty("pixelsPerUnit", 1);
-        _samplePanelContent = _qml.Create("SamplePanel", {{"parent", QVariant::fromValue(&host)}});
+        made.panelContent = _qml.Create("SamplePanel", {{"parent", QVariant::fromValue(&host)}});
         const Engine::Vec2 metres = kMetresPerUnit * Engine::Vec2(kUnits.width(), kUnits.height());
-        _samplePanel = std::make_unique<Piece>(_resources, std::make_shared<Geometry>(Engine::Quad(metres)));
-        _samplePanel->SetLook({.material = {.color = {1, 1, 1, 0}, .alphaMode = Engine::AlphaMode::Blend},
-                               .feed = &PartOf<QQuickItem>(host, "picture")});
-        _samplePanel->SetVisible(true);
-        _sampleSolid =
+        made.panel = std::make_unique<Piece>(_resources, std::make_shared<Geometry>(Engine::Quad(metres)));
+        made.panel->SetLook({.material = {.color = {1, 1, 1, 0}, .alphaMode = Engine::AlphaMode::Blend},
+                             .feed = &PartOf<QQuickItem>(host, "picture")});
+        made.panel->SetVisible(true);
+        made.solid =
             std::make_unique<Piece>(_resources, std::make_shared<Geometry>(Engine::Quad(Engine::Vec2(kSpeckMetres))));
-        _sampleSolid->SetLook({.material = {.shading = Engine::Shading::Lit}});
-        _sampleSolid->SetVisible(true);
+        made.solid->SetLook({.material = {.shading = Engine::Shading::Lit}});
+        made.solid->SetVisible(true);
 
         // Outside the window, where the renderer still draws it but nothing of it reaches a pixel.
         constexpr double kAsideUnits = -20000;
-        _sampleScreen = _qml.Create(
+        made.screen = _qml.Create(
             "SampleScreen", {{"parent", QVariant::fromValue(&static_cast<QQuickItem&>(_root))}, {"x", kAsideUnits}});
     }
     // The panel a metre ahead of the eye, so that it is neither clipped nor left out. The speck, which is not
@@ -221,8 +218,8 @@ void ScreensView::PrepareFirstDraws(const Engine::Camera& camera)
     const Engine::Ray ray = camera.ScreenRay(_world.Get<Engine::Display>().size / 2.0f);
     const Engine::Ray aside = camera.ViewportRay({2, 0.5f});
     const Engine::Quat facing = camera.GetEntity().Global().rotation;
-    _samplePanel->SetPlace({.position = ray.origin + ray.direction, .rotation = facing});
-    _sampleSolid->SetPlace({.position = aside.origin + aside.direction, .rotation = facing});
+    _samples->panel->SetPlace({.position = ray.origin + ray.direction, .rotation = facing});
+    _samples->solid->SetPlace({.position = aside.origin + aside.direction, .rotation = facing});
 }
 
 void ScreensView::ScaleToWindow()

@@ -5,6 +5,7 @@
 #include "view/screens/CanvasView.h"
 #include "view/screens/WidgetLink.h"
 
+#include <optional>
 #include <unordered_set>
 
 namespace View
@@ -62,13 +63,17 @@ private:
     std::unordered_set<const Engine::Widget*> _changed;
     std::vector<Engine::Handle<Engine::Widget>> _unchecked; ///< They take input, so a person needs an item for each.
 
-    /// An unseen panel, solid surface and screen, drawn in the first frames of each eye only.
+    /// What the first frames of each eye draw unseen, and then let go of together.
+    struct Samples
+    {
+        std::unique_ptr<QObject> panelHost;
+        std::unique_ptr<QObject> panelContent;
+        std::unique_ptr<Piece> panel; ///< Shows the host's picture, so it goes first.
+        std::unique_ptr<Piece> solid;
+        std::unique_ptr<QObject> screen;
+    };
     Engine::Handle<const Engine::Camera> _sampleEye;
-    std::unique_ptr<QObject> _samplePanelHost;
-    std::unique_ptr<QObject> _samplePanelContent;
-    std::unique_ptr<Piece> _samplePanel;
-    std::unique_ptr<Piece> _sampleSolid;
-    std::unique_ptr<QObject> _sampleScreen;
+    std::optional<Samples> _samples;
     int _sampleFrames = 0;
 };
 
