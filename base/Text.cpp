@@ -77,6 +77,20 @@ std::string ToUpper(std::string_view text)
     return result;
 }
 
+std::string ToCamelCase(std::string_view name)
+{
+    const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    std::string result(name);
+    for (std::size_t i = 0; i < result.size() && isUpper(result[i]); ++i)
+    {
+        // A capital before a small letter begins the next word, unless it is the first letter.
+        if (i > 0 && i + 1 < result.size() && !isUpper(result[i + 1]))
+            break;
+        result[i] = Lower(result[i]);
+    }
+    return result;
+}
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 {
     return std::ranges::equal(a, b, {}, Lower, Lower);

@@ -13,6 +13,9 @@ namespace Base
 [[nodiscard]] std::string ToLower(std::string_view text);
 [[nodiscard]] std::string ToUpper(std::string_view text);
 [[nodiscard]] bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+/// A name in PascalCase as camelCase: its leading capitals are lowered up to the start of the next word, so `Ok` gives
+/// `ok` and `OKButton` gives `okButton`.
+[[nodiscard]] std::string ToCamelCase(std::string_view name);
 
 /// Without white space at either end.
 [[nodiscard]] std::string_view Trim(std::string_view text);

@@ -152,6 +152,21 @@ TEST(Encoding, MatchesTheStandards)
     EXPECT_EQ(ToUtf16("\xC0\x80z\xE2\x80"), u"\uFFFDz\uFFFD");
 }
 
+TEST(Text, CamelCaseLowersTheLeadingCapitalsUpToTheNextWord)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {{"Ok", "ok"},
+                                                                   {"AccessDenied", "accessDenied"},
+                                                                   {"OKButton", "okButton"},
+                                                                   {"OK", "ok"},
+                                                                   {"A", "a"},
+                                                                   {"ABc", "aBc"},
+                                                                   {"ok", "ok"},
+                                                                   {"", ""},
+                                                                   {"Top2", "top2"}};
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(ToCamelCase(name), expected) << name;
+}
+
 TEST(DateTime, IsWrittenInItsOwnZone)
 {
     EXPECT_EQ((DateTime{1'709'989'500'250'000, 60}.ToIso8601()), "2024-03-09T14:05:00.25+01:00");

@@ -105,7 +105,7 @@ Json EnumToJson(const Base::EnumMembers& members, int value)
 {
     for (const auto& member : members.All())
         if (member.value == value)
-            return Base::ToLower(member.name.substr(0, 1)).append(member.name.substr(1));
+            return Base::ToCamelCase(member.name);
     return value;
 }
 

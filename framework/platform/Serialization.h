@@ -14,8 +14,8 @@ using TextMap = Base::OrderedMap<std::string, std::string>;
 /// How a record stands in JSON. It is defined for `Data`, for every request and reply, and for `TextMap`.
 ///
 /// Members are written under their own names in the order of declaration, absent ones as null, and enumerations as
-/// their names with a lower-case first letter. Reading ignores letter case and unknown members, takes an enumeration's
-/// number too, and raises `Base::JsonError` for a value of the wrong kind.
+/// their names in camelCase. Reading ignores letter case and unknown members, takes an enumeration's number too, and
+/// raises `Base::JsonError` for a value of the wrong kind.
 template <typename Record>
 struct JsonForm
 {
