@@ -13,7 +13,8 @@ namespace Kiv::Framework
 class IRuqHubClient
 {
 public:
-    /// The message is present only with `Ok`.
+    /// The message is present with `Ok`. With `Error` it may hold a verdict alone, from a reply with status 200 that
+    /// calls the account inactive but whose progress cannot be read.
     using GetCallback = std::function<void(NetworkResult, std::optional<CoursesDataMessage>)>;
     using SetCallback = std::function<void(NetworkResult)>;
     /// False when the check failed; true without information when there is no check or its answer is unreadable.

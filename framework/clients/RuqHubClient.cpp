@@ -48,11 +48,17 @@ Base::Routine CallStateMethod(IPlatform& platform, std::string method, Request b
     co_await request->Send();
 
     auto reply = ReadReply<CoursesDataMessage>(platform, *request);
-    if (!reply && std::is_same_v<Request, GetRequest>)
+    const bool isUnreadable = !reply;
+    if (isUnreadable && std::is_same_v<Request, GetRequest>)
         reply = InactiveVerdict(*request);
-    const NetworkResult result = StatusCodeToResult(reply);
+    NetworkResult result = StatusCodeToResult(reply);
+    // A verdict alone holds no progress, so the read failed even where its status is 200. The sync still takes the
+    // verdict with the failure.
+    const bool isVerdictAlone = isUnreadable && result == NetworkResult::Ok;
+    if (isVerdictAlone)
+        result = NetworkResult::Error;
     LogService::Instance()->LogInfo(fmt::format("Web method '{}' result: {}", method, Base::NameOf(result)), "network");
-    callback(result, result == NetworkResult::Ok ? std::move(reply) : std::nullopt);
+    callback(result, result == NetworkResult::Ok || isVerdictAlone ? std::move(reply) : std::nullopt);
 }
 
 Base::Routine PostLog(IPlatform& platform, LoggingDto data)

@@ -200,11 +200,23 @@ TEST_F(Online, AnInactiveUserDoesNotGetInWhenTheSyncFails)
     SetVerdict("notActive");
     lms->Fail("SetState", Fault::Status(500));
     EXPECT_EQ(Login(), LoginResult::AccessDeniedNotActive);
-    for (const std::string courses : {"null", "[null]", "7"})
+    // A reply without courses is read, and then cannot be merged; the others cannot be read at all.
+    const struct
     {
-        lms->Fail("ReadState",
-                  Fault::Reply(R"({"Status":200,"AuthenticationStatus":"notActive","CourseData":)" + courses + "}"));
-        EXPECT_EQ(Login(), LoginResult::AccessDeniedNotActive) << courses;
+        std::string status, courses, read;
+        LoginResult login;
+    } cases[] = {{"200", "null", "Ok", LoginResult::AccessDeniedNotActive},
+                 {"200", "[null]", "Error", LoginResult::AccessDeniedNotActive},
+                 {"200", "7", "Error", LoginResult::AccessDeniedNotActive},
+                 {"401", "7", "AccessDenied", LoginResult::AccessDenied}};
+    for (const auto& c : cases)
+    {
+        lms->Fail("ReadState", Fault::Reply(R"({"Status":)" + c.status + R"(,"AuthenticationStatus":"notActive",)" +
+                                            R"("CourseData":)" + c.courses + "}"));
+        device.log->text.clear();
+        EXPECT_EQ(Login(), c.login) << c.status << " " << c.courses;
+        EXPECT_THAT(device.log->text, HasSubstr("Web method 'ReadState' result: " + c.read))
+            << c.status << " " << c.courses;
     }
     EXPECT_EQ(device.backend->Session(), nullptr);
 }
