@@ -160,8 +160,11 @@ bool DialogUIManager::ForceDialogChoice(Engine::World& world, int index)
         world.GetLog().Warning("Dialog Choices Panel not yet created.");
         return false;
     }
-    hud->DialogPanel->_dialogList->ExternalClickElement(index);
-    return true;
+    DialogUIManager& panel = *hud->DialogPanel;
+    if (!panel.TakesClicks())
+        return false;
+    panel._dialogList->ExternalClickElement(index);
+    return panel._isOptionSelected;
 }
 
 } // namespace Dialog

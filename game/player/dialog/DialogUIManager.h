@@ -34,7 +34,8 @@ public:
     void OptionSelected(int selectedIndex);
     void OnCancel();
     void Close();
-    /// Clicks an option from code, and answers whether the scene has a list.
+    /// Clicks an option from code, and answers whether that chose it. An index outside the shown options, a list that
+    /// does not take clicks yet, and a panel on which a choice was made already choose nothing.
     static bool ForceDialogChoice(Engine::World& world, int index);
 
     void OnUpdate() override;

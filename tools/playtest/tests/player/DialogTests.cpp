@@ -79,10 +79,18 @@ TEST_P(OpenPanel, CancellingSaysNothingAndLeavesTheGuestAddressable)
     ExpectFreeToGoOn();
     EXPECT_FALSE(guest->State().LastSelectedDialogOption());
 
-    session.Play(session.trainee.Address(guest));
-    EXPECT_TRUE(Dialog::DialogUIManager::ForceDialogChoice(world, 99));
+    // A choice from code counts only when it says something: not in the list's first moments, not outside the options,
+    // and not a second time.
+    using Dialog::DialogUIManager;
+    const auto isChoosing = [&] { return session.trainee.IsChoosing(); };
+    ASSERT_TRUE(session.PlayUntil(session.trainee.Address(guest), isChoosing, 60));
+    EXPECT_FALSE(DialogUIManager::ForceDialogChoice(world, 1));
+    session.Wait(0.3);
+    EXPECT_FALSE(DialogUIManager::ForceDialogChoice(world, 99));
+    EXPECT_FALSE(DialogUIManager::ForceDialogChoice(world, -1));
     EXPECT_EQ(LinesSaid(), 0u);
-    Dialog::DialogUIManager::ForceDialogChoice(world, 1);
+    EXPECT_TRUE(DialogUIManager::ForceDialogChoice(world, 1));
+    EXPECT_FALSE(DialogUIManager::ForceDialogChoice(world, 0));
     EXPECT_EQ(LinesSaid(), 1u);
 }
 
