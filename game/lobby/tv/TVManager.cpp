@@ -79,8 +79,10 @@ Base::Routine TVManager::StartUp()
 void TVManager::OnLoginAccepted()
 {
     _isLoginWaiting = !_hasStartedUp;
+    // The terminal accepts the login again at every visit. A lesson started before that still waits behind its door,
+    // which goes on saying so, and the arrows go by what the TV says.
     if (_hasStartedUp)
-        ToggleFocus(false, false);
+        ToggleFocus(false, State().CurrentScreenState == ScreenState::LessonSelected);
 }
 
 void TVManager::OnLogout(Engine::World& world)

@@ -58,7 +58,7 @@ public:
     void SetCurrentHeader();
     void PlayTvClick() const { _parts.click.Play(); }
 
-    /// One that comes before the TV has started up takes effect when it has.
+    /// Leaves a started lesson selected. One that comes before the TV has started up takes effect when it has.
     void OnLoginAccepted();
     /// Selects the started lesson again. The trainee may have browsed on since, and its feedback goes by the selection.
     void OnEnterStore();

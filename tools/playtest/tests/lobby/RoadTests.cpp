@@ -80,5 +80,35 @@ TEST_P(LobbyRoad, LeadsFromTheAlleyThroughALessonToItsFeedback)
 
 INSTANTIATE_TEST_SUITE_P(ByMouseAndByTouch, LobbyRoad, testing::Bool());
 
+TEST(LobbyRoadByTheTerminal, KeepsTheTvTheDoorAndTheArrowsOnTheLessonThatWasStarted)
+{
+    Visit visit;
+    visit.GoToMenu();
+    visit.Click("Tv/menu/tabs/1/button");
+    visit.Click("Tv/menu/start");
+    ASSERT_TRUE(visit.RunUntil([&] { return visit.The<PreloaderDoor>().CanOpen(); }, 5));
+
+    // Logged in, the terminal accepts the login again as soon as it is used.
+    visit.Use("BackDoor");
+    visit.Wait(2);
+    visit.Play(visit.trainee.WalkTo(visit.Thing("InsideZone").Position()));
+    visit.Play(visit.trainee.WalkTo(visit.Thing("OutsideZone").Position()));
+    visit.Use("Terminal");
+    visit.Click("Terminal/cancel");
+    GoInside(visit);
+    visit.Wait(3);
+
+    EXPECT_EQ(visit.GetWorld().Get<Area::TVState>().CurrentScreenState, Area::TVState::ScreenState::LessonSelected);
+    EXPECT_EQ(visit.Text("Tv/screenSaver/hint"), "Go to the shop");
+    EXPECT_EQ(visit.The<PreloaderDoor>().StateText(), "Come in!");
+    EXPECT_TRUE(PointsAt<Player::StoreDoorHighlight>(visit));
+    EXPECT_TRUE(visit.The<Player::StoreDoorHighlight>().Valid());
+    EXPECT_FALSE(visit.The<Player::TvHighlight>().Valid());
+
+    visit.Use("LessonDoor");
+    App::WaitForScene(visit.game, App::kLevelScene);
+    EXPECT_EQ(visit.Globals().Navigator->CurrentLessonRunner->CurrentLessonId(), "module1level2");
+}
+
 } // namespace
 } // namespace Playtest
