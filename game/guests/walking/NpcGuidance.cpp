@@ -23,7 +23,8 @@ constexpr int kDepartmentsPerFill = 10;
 constexpr float kBrowsedMetres = 1.5f;
 constexpr float kTokenRetrySeconds = 1;
 constexpr float kRetrySeconds = 0.5f;
-/// A search holds the token that all guests need, so it must end.
+/// The search near the wanted product may keep drawing the one kind that another guest holds, while it holds the token
+/// that all guests need: so it ends after this many tries.
 constexpr int kMaxSearchTries = 10;
 
 Product& FindFinalProduct(const Npc& npc)
@@ -125,22 +126,20 @@ Base::Routine NpcGuidance::TakeToken()
         co_await Base::Seconds(kTokenRetrySeconds);
 }
 
+// Each refill lists kinds of departments not seen lately, and every other guest holds at most one kind, so a claim
+// comes within a refill or two.
 Base::Routine NpcGuidance::FindWanderProduct()
 {
     co_await TakeToken();
-    for (int tries = 0; tries < kMaxSearchTries; ++tries)
+    Product* product = ClaimFromWanderList();
+    while (!product)
     {
-        if (Product* product = ClaimFromWanderList())
-        {
-            EndSearchWith(*product);
-            co_return;
-        }
         _wanderList.products.clear();
         _wanderList.Fill(kDepartmentsPerFill);
         co_await Base::Seconds(kRetrySeconds);
+        product = ClaimFromWanderList();
     }
-    Claim(*_finalProduct);
-    EndSearchWith(*_finalProduct);
+    EndSearchWith(*product);
 }
 
 Product* NpcGuidance::ClaimFromWanderList()
