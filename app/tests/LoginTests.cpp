@@ -194,28 +194,59 @@ TEST_F(LoginPanel, TheConsoleAndTheTutorialChordAreForDevelopmentOnly)
     }
 }
 
-TEST(PasswordRule, IsSearchedForAndLeftToThePlatformWhenItCannotBeApplied)
+TEST(PasswordRule, IsSearchedForInThePerlDialect)
 {
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"", "x", true},
         {"\\d", "a1b", true},
         {"^\\d+$", "a1b", false},
-        {"^(?=.*[A-Z]).{3,}$", "abc", false},
-        {"([", "x", true},
-        {"\\A.{4,}\\z", "abcd", true},
-        {"^\\\\A$", "x", false},
+        {"^.{4,}$", "äöü", false},
         {"^.{2,}$", "x", false},
-        {"^a{2,7777777777777777777}$", "a", true},
-        {"(a)\\77777777777", "a", true},
-        {"^.*************!$", "Winter-Coat 2024", true},
+        {"^(?=.*[A-Z]).{3,}$", "abc", false},
+        {"^(?=.*\\d)(?=.*[a-z])(?=.*[A-Z]).{8,}$", "Winter-Coat 2024", true},
+        {"^(?=.*\\d)(?=.*[a-z])(?=.*[A-Z]).{8,}$", "winter-coat 2024", false},
+        {"^(?!.*(.)\\1)", "abab", true},
+        {"^(?!.*(.)\\1)", "abba", false},
+        {"\\A.{4,}\\z", "abcd", true},
+        {"\\A.{4,}\\z", "abc", false},
+        {"\\A\\w+\\Z", "abcd", true},
+        {"\\A\\w+\\Z", "ab cd", false},
+        {"^\\\\A$", "x", false},
+        {"^b", "a\nb", false},
+        {"^a.b$", "a\nb", false},
+        {"(?i)^secret$", "SeCrEt", true},
+        {"^(?<first>\\w)\\w*\\k<first>$", "abca", true},
+        {"^(?<first>\\w)\\w*\\k<first>$", "abcd", false},
+        {"^(?:[a-z]|\\d){6,}$", "abc123", true},
+        {"^(?:[a-z]|\\d){6,}$", "abc-123", false},
+        {"^(?:(?<word>[a-z]+)|\\d)+$", "ab12cd", true},
+        {"^((((a|)|)|)|)*!$", "aaaaaaaaaaaaaaaaaaaaaaaaa", false},
         {"^a*?b+?\\**[*+]?$", "aab*+", true},
         {"^a*?b+?\\**[*+]?$", "aab+*", false},
-        {"^((((a|)|)|)|)*!$", "aaaaaaaaaaaaaaaaaaaaaaaaa", true},
-        {"^(a+)+!$", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", true},
         {"^(?=.*[A-Z])(?=(.)*\\d)(x|y)(ab){2}$", "Qxabab", false}};
     for (const auto& [rule, password, accepted] : cases)
-        EXPECT_EQ(MeetsPasswordRule(password, rule), accepted) << rule;
-    EXPECT_TRUE(MeetsPasswordRule(std::string(1'000'000, 'a'), "^.*$"));
+        EXPECT_EQ(MeetsPasswordRule(password, rule), accepted) << rule << " against " << password;
+}
+
+TEST(PasswordRule, IsLeftToThePlatformWhenItCannotBeApplied)
+{
+    const std::string forty(40, 'a');
+    const std::tuple<std::string, std::string> cases[] = {// Unreadable here.
+                                                          {"([", "x"},
+                                                          {"(a)\\77777777777", "a"},
+                                                          {"^.*************!$", "Winter-Coat 2024"},
+                                                          {"^\\p{Lu}", "abc"},
+                                                          // Exponentially many ways to fail.
+                                                          {"^(a+)+$", forty + "b"},
+                                                          {"(a|aa)+$", forty + "b"},
+                                                          {"(a*)*b", forty},
+                                                          {"(x+x+)+y", std::string(40, 'x')},
+                                                          {"^(a+)+!$", forty},
+                                                          // Too long to judge quickly.
+                                                          {"^(?#" + std::string(300, ' ') + ")b", "a"},
+                                                          {"^b", std::string(1'000'000, 'a')}};
+    for (const auto& [rule, password] : cases)
+        EXPECT_TRUE(MeetsPasswordRule(password, rule)) << rule.substr(0, 20);
 }
 
 /// The trainee stands at the terminal in the alley, and nobody is logged in.
