@@ -231,20 +231,18 @@ TEST(PasswordRule, IsSearchedForInThePerlDialect)
 TEST(PasswordRule, IsLeftToThePlatformWhenItCannotBeApplied)
 {
     const std::string forty(40, 'a');
-    const std::tuple<std::string, std::string> cases[] = {// Unreadable here.
-                                                          {"([", "x"},
-                                                          {"(a)\\77777777777", "a"},
-                                                          {"^.*************!$", "Winter-Coat 2024"},
-                                                          {"^\\p{Lu}", "abc"},
-                                                          // Exponentially many ways to fail.
-                                                          {"^(a+)+$", forty + "b"},
-                                                          {"(a|aa)+$", forty + "b"},
-                                                          {"(a*)*b", forty},
-                                                          {"(x+x+)+y", std::string(40, 'x')},
-                                                          {"^(a+)+!$", forty},
-                                                          // Too long to judge quickly.
-                                                          {"^(?#" + std::string(300, ' ') + ")b", "a"},
-                                                          {"^b", std::string(1'000'000, 'a')}};
+    const std::tuple<std::string, std::string> cases[] = {
+        {"([", "x"}, // unreadable here
+        {"(a)\\77777777777", "a"},
+        {"^.*************!$", "Winter-Coat 2024"},
+        {"^\\p{Lu}", "abc"},
+        {"^(a+)+$", forty + "b"}, // exponentially many ways to fail
+        {"(a|aa)+$", forty + "b"},
+        {"(a*)*b", forty},
+        {"(x+x+)+y", std::string(40, 'x')},
+        {"^(a+)+!$", forty},
+        {"^(?#" + std::string(300, ' ') + ")b", "a"}, // too long to judge quickly
+        {"^b", std::string(1'000'000, 'a')}};
     for (const auto& [rule, password] : cases)
         EXPECT_TRUE(MeetsPasswordRule(password, rule)) << rule.substr(0, 20);
 }
