@@ -2,6 +2,8 @@
 #include "engine/assets/Images.h"
 #include "engine/input/TouchControls.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shapes.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "view/testing/Desk.h"
@@ -152,6 +154,35 @@ TEST_P(Form, TakesATapWhileAnotherFingerHoldsTheStick)
     desk.Touch(1, {20, 20});
     desk.Lift(1);
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Screens, APanelLiesOnTheSurfaceOfWhatHoldsItHoweverThatIsTurned)
+{
+    // A red plate lies just behind the panel, a little smaller, so that seen aslant only its edges hide behind the
+    // panel's. It shows wherever the two are turned differently.
+    constexpr unsigned kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
+    constexpr Vec2 kMetres{0.8f, 0.5f};
+    Entity& holder = world.Create("Holder", {{0, 0, 1.3f}});
+    holder.Add<MeshRenderer>(MeshOf(Quad(0.97f * kMetres), {.shading = Shading::Unlit, .color = Color::Hex(kRed)}));
+    holder.AddChild("Panel", {{0, 0, -0.003f}}).Add<Canvas>("Plate", WorldPanel{{800, 500}, kMetres.x});
+
+    const Vec3 turns[] = {{0, 35, 0}, {30, 35, 0}, {-25, 40, 15}, {20, -30, 35}};
+    for (const Vec3 turn : turns)
+    {
+        SCOPED_TRACE(testing::Message() << "turned " << turn.x << ", " << turn.y << ", " << turn.z);
+        holder.SetRotation(FromEuler(turn));
+        desk.RunFrames(3);
+        const Pixels picture = window.Grab();
+        // `share` runs from the plate's top left corner to its bottom right.
+        const auto seen = [&](Vec2 share) {
+            const Vec2 metres = (share - 0.5f) * kMetres * Vec2(1, -1);
+            return View::ColorAt(picture, camera.ToScreen(holder.Global().Apply({metres, 0})).value());
+        };
+        EXPECT_LE(View::ColorDistance(seen({0.1f, 0.1f}), kBlue), 12) << "the top left corner";
+        for (const Vec2 share : {Vec2(0.9f, 0.1f), Vec2(0.9f, 0.9f), Vec2(0.1f, 0.9f), Vec2(0.5f, 0.5f)})
+            EXPECT_LE(View::ColorDistance(seen(share), kGreen), 12) << share.x << ", " << share.y;
+        EXPECT_EQ(View::CountPixels(picture, kRed, 60), 0);
+    }
 }
 
 TEST_F(Screens, FaultsInAScreenAreErrorsInTheLog)
