@@ -16,8 +16,10 @@ void JudgeANewPassword(benchmark::State& state, const std::string& rule, const s
 
 const std::string kFortyA(40, 'a');
 const std::string kFortyX(40, 'x');
-// A comment pads a rule to the longest that is judged, which gives the matcher the most steps before it gives up.
-const std::string kLongestPadding = "(?#" + std::string(256 - 13, '-') + ")";
+// A comment pads the rule to the longest that is judged, 256 characters, which gives the matcher the most steps
+// before it gives up.
+const std::string kWorstRule = "^(.*.*)*!";
+const std::string kLongestRule = "(?#" + std::string(256 - kWorstRule.size() - 4, '-') + ")" + kWorstRule;
 
 BENCHMARK_CAPTURE(JudgeANewPassword, Typical, "^(?=.*\\d)(?=.*[a-z])(?=.*[A-Z]).{8,}$", "Winter-Coat 2024")
     ->Unit(benchmark::kMicrosecond);
@@ -25,7 +27,7 @@ BENCHMARK_CAPTURE(JudgeANewPassword, NestedPlus, "^(a+)+$", kFortyA + "b")->Unit
 BENCHMARK_CAPTURE(JudgeANewPassword, RepeatedAlternatives, "(a|aa)+$", kFortyA + "b")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(JudgeANewPassword, NestedStar, "(a*)*b", kFortyA)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(JudgeANewPassword, TwoPluses, "(x+x+)+y", kFortyX)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(JudgeANewPassword, LongestRuleAndPassword, kLongestPadding + "^(.*.*)*!", std::string(128, 'x'))
+BENCHMARK_CAPTURE(JudgeANewPassword, LongestRuleAndPassword, kLongestRule, std::string(128, 'x'))
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
