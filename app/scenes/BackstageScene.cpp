@@ -146,9 +146,7 @@ void Connect(Component& host, const Lobby& lobby)
                 [&chime = AddSound(lobby.lessonDoor.GetEntity(), Sound::Accept)] { chime.Play(); });
     host.Listen(lobby.lessonDoor.LevelFailed, [lobby, &buzz = AddSound(lobby.lessonDoor.GetEntity(), Sound::Refuse)] {
         buzz.Play();
-        // Or it would go on sending the trainee to a door that is locked.
-        if (!lobby.tv.State().IsFocused)
-            lobby.tv.ToggleFocus(false, false);
+        lobby.tv.OnLevelFailed();
     });
     host.Listen(lobby.lessonDoor.OnDoorOpen, [lobby] {
         lobby.tv.OnEnterStore();
@@ -176,7 +174,9 @@ void AddGuidance(Entity& place, const Lobby& lobby)
             guide.ResetTimer(guide.State());
         terminal.Login();
     });
+    // Stepping up to the TV hides the arrows, and leaving it by any road sets them going again.
     guide.Listen(lobby.tvSpot.OnActivation, [&guide] { guide.OnTVSelected(); });
+    guide.Listen(lobby.tvSpot.OnDeactivation, [&guide] { guide.OnTVSelected(); });
     guide.Listen(lobby.tv.LevelRequested, [&guide] { guide.OnLevelSelected(); });
     guide.Listen(lobby.lessonDoor.LevelFailed, [&guide] { guide.OnTVSelected(); });
     place.Add<StageFramework::GameEventListener>().Respond(world.Get<SteppedInside>(),

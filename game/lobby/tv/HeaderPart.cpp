@@ -46,7 +46,7 @@ void HeaderPart::OnIntroClicked()
 void HeaderPart::OnLeaveClicked()
 {
     _tv.PlayTvClick();
-    _tv.ToggleFocus(false, false);
+    _tv.ReleaseFocus();
 }
 
 } // namespace Area

@@ -79,10 +79,17 @@ Base::Routine TVManager::StartUp()
 void TVManager::OnLoginAccepted()
 {
     _isLoginWaiting = !_hasStartedUp;
-    // The terminal accepts the login again at every visit. A lesson started before that still waits behind its door,
-    // which goes on saying so, and the arrows go by what the TV says.
+    // The terminal accepts the login again at every visit, also while a lesson waits behind its door.
     if (_hasStartedUp)
-        ToggleFocus(false, State().CurrentScreenState == ScreenState::LessonSelected);
+        ReleaseFocus();
+}
+
+void TVManager::OnLevelFailed()
+{
+    _started = {};
+    // Or it would go on sending the trainee to a door that is locked. A trainee at the TV is left there.
+    if (!State().IsFocused)
+        ReleaseFocus();
 }
 
 void TVManager::OnLogout(Engine::World& world)
@@ -131,6 +138,11 @@ void TVManager::LooseFocus(bool hasLevelSelected)
         LevelRequested.Raise();
     }
     ToggleFocus(false, hasLevelSelected);
+}
+
+void TVManager::ReleaseFocus()
+{
+    ToggleFocus(false, IsLessonWaiting());
 }
 
 void TVManager::OnEnterStore()

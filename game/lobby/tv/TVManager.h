@@ -51,6 +51,9 @@ public:
     void ToggleFocus(bool isActive, bool hasSelectedLevel);
     /// Starts the selected lesson and lets the trainee go.
     void LooseFocus(bool hasLevelSelected);
+    /// Takes the focus away, or refreshes the screen saver when nobody stands at the TV. A lesson started earlier that
+    /// still waits behind its door stays selected, so the TV sends the trainee there as the door does.
+    void ReleaseFocus();
     void ShowPanel(Panel panel);
     void PanelClosed(Panel panel);
     /// Refreshes the header, and shows the one panel that the state and the focus call for.
@@ -58,8 +61,11 @@ public:
     void SetCurrentHeader();
     void PlayTvClick() const { _parts.click.Play(); }
 
-    /// Leaves a started lesson selected. One that comes before the TV has started up takes effect when it has.
+    /// Shows the screen saver, still on a lesson that waits behind its door. A login that comes before the TV has
+    /// started up takes effect when it has.
     void OnLoginAccepted();
+    /// The lesson door could not load the started lesson, so none waits behind it any more.
+    void OnLevelFailed();
     /// Selects the started lesson again. The trainee may have browsed on since, and its feedback goes by the selection.
     void OnEnterStore();
     /// Forgets the selection. It needs no TV, since the trainee can also log out in the shop.
@@ -75,6 +81,7 @@ public:
 
 private:
     Base::Routine StartUp();
+    [[nodiscard]] bool IsLessonWaiting() const { return _started.SelectedLevel != nullptr; }
 
     Parts _parts;
     PanelBase& _screenSaverPanel;
@@ -83,6 +90,7 @@ private:
     PanelBase& _feedbackPanel;
     PanelBase& _scorePanel;
     HeaderPart& _headerPart;
+    /// The selection that was last started; empty while no lesson waits behind the door.
     TVSelection _started;
     bool _hasStartedUp = false;
     bool _isLoginWaiting = false;

@@ -21,8 +21,10 @@ void PlayerSpot::ActivateSpot()
 
 void PlayerSpot::DeactivateSpot()
 {
-    if (std::exchange(_isCurrentlyUsed, false))
-        Handle(GetWorld().Single<PlayerBase>())->PlayerSpotRelease(*this);
+    if (!std::exchange(_isCurrentlyUsed, false))
+        return;
+    Handle(GetWorld().Single<PlayerBase>())->PlayerSpotRelease(*this);
+    OnDeactivation.Raise();
 }
 
 LayerMask PlayerSpot::GetLayerMask()

@@ -21,6 +21,8 @@ public:
     Engine::Vec3 LookAwayPositionOffset{0};
 
     Base::Event<> OnActivation;
+    /// Raised when a spot in use lets the trainee go.
+    Base::Event<> OnDeactivation;
 
     void ActivateSpot();
     void DeactivateSpot();

@@ -288,6 +288,23 @@ TEST(Rig, AGlideWaitsForTheMenuAndHoldsTheTraineeUntilReleased)
     EXPECT_LT(room.Feet().z, -2);
 }
 
+TEST(Rig, ASpotTellsOnceWhenItTakesTheTraineeAndOnceWhenItLetsGo)
+{
+    Room room;
+    auto& spot = room.world.Create("spot", {{2, 1.65f, 0}, FromEuler({0, 90, 0})}).Add<PlayerSpot>();
+    std::string told;
+    const auto activations = spot.OnActivation.Subscribe([&] { told += "taken "; });
+    const auto releases = spot.OnDeactivation.Subscribe([&] { told += "released "; });
+
+    spot.DeactivateSpot();
+    spot.ActivateSpot();
+    spot.ActivateSpot();
+    room.world.StepFor(0.1);
+    spot.DeactivateSpot();
+    spot.DeactivateSpot();
+    EXPECT_EQ(told, "taken released ");
+}
+
 TEST(Rig, AReleasedFocusStaysReleasedAndAModeSetInTheMenuAppliesAfterIt)
 {
     Room room;

@@ -100,6 +100,9 @@ protected:
         EXPECT_FALSE(visit->GetWorld().Get<Engine::Ui>().Find("LessonNote"));
         EXPECT_EQ(visit->Text("Tv/screenSaver/hint"), "Click to choose a lesson");
         EXPECT_EQ(visit->GetWorld().Get<StageFramework::AssetBundlePreloader>().CurrentAmountLoading(), 0);
+        visit->StepUpToTv();
+        visit->Click("Tv/header/leave");
+        EXPECT_EQ(visit->Text("Tv/screenSaver/hint"), "Click to choose a lesson") << "no lesson waits any more";
 
         platform.Heal();
         visit->StepUpToTv();

@@ -110,5 +110,51 @@ TEST(LobbyRoadByTheTerminal, KeepsTheTvTheDoorAndTheArrowsOnTheLessonThatWasStar
     EXPECT_EQ(visit.Globals().Navigator->CurrentLessonRunner->CurrentLessonId(), "module1level2");
 }
 
+TEST(LobbyRoadByTheTvsCross, KeepsTheTvTheDoorAndTheArrowsOnTheLessonThatWasStarted)
+{
+    Visit visit;
+    const auto& state = visit.GetWorld().Get<Area::TVState>();
+    const auto expectTheArrowOnlyAt = [&](bool storeDoor) {
+        EXPECT_EQ(visit.The<Player::StoreDoorHighlight>().Valid(), storeDoor);
+        EXPECT_EQ(visit.The<Player::TvHighlight>().Valid(), !storeDoor);
+        EXPECT_EQ(PointsAt<Player::StoreDoorHighlight>(visit), storeDoor);
+        EXPECT_EQ(PointsAt<Player::TvHighlight>(visit), !storeDoor);
+    };
+    const auto leaveByTheCross = [&] {
+        // Once the countdown begun by stepping up has run out, any arrow comes from leaving.
+        visit.Wait(3);
+        visit.Click("Tv/header/leave");
+        visit.Wait(3);
+    };
+
+    // With no lesson started, the cross leaves the menu behind, and the arrow goes back to the TV.
+    visit.GoToMenu();
+    leaveByTheCross();
+    EXPECT_EQ(state.CurrentScreenState, Area::TVState::ScreenState::SelectLesson);
+    EXPECT_EQ(visit.Text("Tv/screenSaver/hint"), "Click to choose a lesson");
+    expectTheArrowOnlyAt(false);
+
+    visit.StepUpToTv();
+    visit.Click("Tv/menu/tabs/1/button");
+    visit.Click("Tv/menu/start");
+    ASSERT_TRUE(visit.RunUntil([&] { return visit.The<PreloaderDoor>().CanOpen(); }, 5));
+    for (const bool browses : {false, true})
+    {
+        SCOPED_TRACE(browses ? "having browsed to another lesson" : "straight back");
+        visit.StepUpToTv();
+        if (browses)
+            visit.Click("Tv/menu/next");
+        leaveByTheCross();
+        EXPECT_EQ(state.CurrentScreenState, Area::TVState::ScreenState::LessonSelected);
+        EXPECT_EQ(visit.Text("Tv/screenSaver/hint"), "Go to the shop");
+        EXPECT_EQ(visit.The<PreloaderDoor>().StateText(), "Come in!");
+        expectTheArrowOnlyAt(true);
+    }
+
+    visit.Use("LessonDoor");
+    App::WaitForScene(visit.game, App::kLevelScene);
+    EXPECT_EQ(visit.Globals().Navigator->CurrentLessonRunner->CurrentLessonId(), "module1level2");
+}
+
 } // namespace
 } // namespace Playtest
