@@ -345,6 +345,35 @@ TEST_F(Online, AResetPasswordIsChangedAndTheSessionFollows)
     EXPECT_EQ(LoginAutomatically(), LoginResult::Ok);
 }
 
+TEST_F(Online, ANewPasswordIsJudgedInThePerlDialect)
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"\\A(?=.*\\d).{6,}\\z", "winter", false},
+        {"\\A(?=.*\\d).{6,}\\z", "winter1", true},
+        {"(?i)^WINTER\\d$", "winter2", true},
+        {"^(?<c>.).*\\k<c>$", "winter3w", true},
+        {"([", "winter4", false}, // unreadable: refused rather than failing the request
+    };
+    std::string current = kPassword;
+    for (const auto& [rule, password, changed] : cases)
+    {
+        lms->Edit([&](StandIn::Services& services) { services.passwordRule = rule; });
+        EXPECT_EQ(ChangePassword(current, password), changed) << rule << " against " << password;
+        if (changed)
+            current = password;
+    }
+    EXPECT_EQ(lms->GetAccount("ann").password, current);
+
+    // Over HTTP an exception in the service looks like a refusal, so the services are asked directly.
+    StandIn::Services services;
+    services.accounts["ann"] = {"ann", kPassword};
+    services.passwordRule = "(?i)^([";
+    const auto reply =
+        services.Answer("/Account/UpdatePassword",
+                        R"({"Credentials":{"Username":"ann","Password":"hunter2"},"NewPassword":"winter5"})");
+    EXPECT_EQ(reply.value().Write(), R"({"Succeeded":false})");
+}
+
 TEST_F(Online, ANewStudentRegistersAndLogsIn)
 {
     const auto data =

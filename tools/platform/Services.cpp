@@ -1,6 +1,6 @@
 #include "tools/platform/Services.h"
 
-#include <regex>
+#include "base/Pattern.h"
 
 namespace StandIn
 {
@@ -118,7 +118,9 @@ Json UpdatePassword(Services& services, const Json& request)
 {
     Account* account = Authenticate(services, request["Credentials"]);
     const std::string& password = request["NewPassword"].AsString();
-    const bool changed = account && std::regex_search(password, std::regex(services.passwordRule));
+    // Judged as the game judges it. A rule or password that the game leaves to the platform is refused here, so a test
+    // notices it.
+    const bool changed = account && Base::ContainsPerlPattern(password, services.passwordRule).value_or(false);
     if (changed)
         account->password = password;
     if (changed && account->authenticationStatus == "forceChangePassword")

@@ -37,6 +37,7 @@ struct Services
     std::map<std::string, Account> accounts;
     std::string latestVersion = "0";
     std::string suggestFromVersion = "0";
+    /// In the Perl dialect, judged by the matcher that the game uses too.
     std::string passwordRule = "^.{4,}$";
     /// What a password reset would have mailed.
     std::string temporaryPassword = "temporary";
