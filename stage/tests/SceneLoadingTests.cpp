@@ -225,6 +225,22 @@ TEST_F(Loading, OverlappingBatchesCountTogetherAndEndTogether)
     EXPECT_TRUE(*succeeded);
 }
 
+TEST_F(Loading, AnAbandonedBatchHoldsUpNothingOfTheNextEvenWhereTheyShareABundle)
+{
+    auto& preloader = world.Get<AssetBundlePreloader>();
+    lms.Fail("lobby.zip", Fault::Stall());
+    preloader.PrepareLevel({"lobby", "store"}, services);
+    preloader.AbandonBatch();
+    preloader.PrepareLevel({"store", "tutorial"}, services);
+    EXPECT_EQ(preloader.TotalAmountToLoad(), 2);
+
+    ASSERT_TRUE(world.StepUntil([&] { return preloader.CurrentAmountLoading() == 0; }, 5));
+    EXPECT_FALSE(preloader.HasFailed()) << "the shared bundle was given up on with the first batch";
+    EXPECT_EQ(bundles.StateOf("store"), Engine::BundleState::Loaded);
+    EXPECT_EQ(bundles.StateOf("tutorial"), Engine::BundleState::Loaded);
+    EXPECT_EQ(bundles.StateOf("lobby"), Engine::BundleState::Loading);
+}
+
 TEST_F(Loading, AFailingBundleIsRetriedThenGivenUpAndCanBeAskedForAgain)
 {
     auto& preloader = world.Get<AssetBundlePreloader>();

@@ -48,7 +48,13 @@ void PreloaderDoor::OnLevelRequested()
     const auto& globals = GetWorld().Get<TrainingGlobals>();
     const Navigator& navigator = *globals.Navigator;
     const auto lesson = navigator.LastLessonInfo();
-    if (_isLoadingLevel || !navigator.CurrentCourse || !lesson)
+    if (!navigator.CurrentCourse || !lesson)
+        return;
+    const std::string lessonId = navigator.CurrentLessonRunner->CurrentLessonId();
+    std::pair requested{navigator.CurrentCourse->Id, lessonId};
+    // Another lesson started meanwhile takes the place of the one loading: the TV has made it the current one, and so
+    // the shop would play it. The same one started again goes on loading.
+    if (_isLoadingLevel && requested == _loaded)
         return;
 
     _courseTitle.SetText(navigator.CurrentCourse->Title);
@@ -56,9 +62,15 @@ void PreloaderDoor::OnLevelRequested()
     _levelDescription.SetText(lesson->IntroDescription);
     _infoNote.SetShown(true);
     SetStateText(globals.Label(FwLabel::MissionStarting));
-    GetWorld().Get<AssetBundlePreloader>().PrepareLevel(BundlesOf(navigator.CurrentLessonRunner->CurrentLessonId()),
-                                                        *this);
-    StartRoutine(WaitForBundles());
+    std::vector<std::string> bundles = BundlesOf(lessonId);
+    if (_isLoadingLevel)
+    {
+        StopRoutine(_wait);
+        AbandonLoading();
+    }
+    _loaded = std::move(requested);
+    GetWorld().Get<AssetBundlePreloader>().PrepareLevel(std::move(bundles), *this);
+    _wait = StartRoutine(WaitForBundles());
 }
 
 std::vector<std::string> PreloaderDoor::BundlesOf(const std::string& lessonId) const

@@ -18,7 +18,8 @@ public:
     [[nodiscard]] bool IsLoadingLevel() const { return _isLoadingLevel; }
 
     void OnLoginAccepted();
-    /// Ignored while a lesson is loading, and when none has been started.
+    /// Loads the lesson that the TV has just started. Ignored when none has been started, and while that same lesson
+    /// is loading; a different one takes the place of the one loading, which nobody would play any more.
     void OnLevelRequested();
     void OnTryOpenDoor();
     void DoorOpen() override;
@@ -43,6 +44,9 @@ private:
     Engine::Text& _levelTitle;
     Engine::Text& _levelDescription;
     bool _isLoadingLevel = false;
+    /// The course and the lesson whose bundles are loading, or were loaded last.
+    std::pair<std::string, std::string> _loaded;
+    Engine::RoutineId _wait{};
 };
 
 } // namespace Area

@@ -34,6 +34,21 @@ std::string Scene(Visit& visit)
     return visit.GetWorld().Get<Engine::Scenes>().ActiveName();
 }
 
+/// What the lesson door fetches for the lesson: each guest's model and voice, and the trainee's voice.
+std::vector<std::string> BundlesOfTheCast(Visit& visit, const std::string& lessonId)
+{
+    std::vector<std::string> bundles{"player_bundles/player_audio_female_en_us"};
+    for (const auto& guest : visit.Globals().TrainerBackend->GetGuestData(lessonId))
+        for (const char* suffix : {"_model", "_audio_en_us"})
+            bundles.push_back("guests/" + Base::ToLower(guest.Guest) + suffix);
+    return bundles;
+}
+
+Engine::BundleState StateOf(Visit& visit, const std::string& bundle)
+{
+    return visit.GetWorld().Get<Engine::Bundles>().StateOf(bundle);
+}
+
 TEST(LessonDoor, StaysShutUntilALessonIsStarted)
 {
     Visit visit;
@@ -55,17 +70,13 @@ TEST(LessonDoor, HasTheWholeCastLoadedWhenItTurnsGreen)
     ASSERT_TRUE(visit.RunUntil([&] { return visit.The<PreloaderDoor>().CanOpen(); }, 5));
     EXPECT_EQ(FrameColor(visit, "LessonDoor").g, 1);
 
-    const auto cast = visit.Globals().TrainerBackend->GetGuestData("module1level5");
-    std::vector<std::string> wanted{"player_bundles/player_audio_female_en_us"};
-    for (const auto& guest : cast)
-        for (const char* suffix : {"_model", "_audio_en_us"})
-            wanted.push_back("guests/" + Base::ToLower(guest.Guest) + suffix);
+    const auto wanted = BundlesOfTheCast(visit, "module1level5");
     EXPECT_EQ(visit.GetWorld().Get<StageFramework::AssetBundlePreloader>().TotalAmountToLoad(), std::ssize(wanted));
     for (const std::string& bundle : wanted)
-        EXPECT_EQ(visit.GetWorld().Get<Engine::Bundles>().StateOf(bundle), Engine::BundleState::Loaded) << bundle;
+        EXPECT_EQ(StateOf(visit, bundle), Engine::BundleState::Loaded) << bundle;
 }
 
-/// The first lesson's only guest does not arrive from the server.
+/// The first lesson's only guest does not arrive from the server. The second course's first lesson has another cast.
 class LessonDoorOverHttp : public testing::Test
 {
 protected:
@@ -90,6 +101,12 @@ protected:
             20));
         visit->Click("Tv/menu/start");
     }
+    void StartTheSecondCourse()
+    {
+        visit->StepUpToTv();
+        visit->Click("Tv/menu/next");
+        visit->Click("Tv/menu/start");
+    }
     void ExpectItGivesUpAndStartsAfresh()
     {
         PreloaderDoor& door = visit->The<PreloaderDoor>();
@@ -110,7 +127,7 @@ protected:
         EXPECT_TRUE(visit->RunUntil([&] { return door.CanOpen(); }, 20));
     }
 
-    Platform platform;
+    Platform platform{{"ORVTarvoloGreeting", "ORVTarvoloContact"}};
     std::optional<Visit> visit;
 };
 
@@ -136,6 +153,66 @@ TEST_F(LessonDoorOverHttp, CountsTheBundlesAndGivesUpOnOneThatNeverComes)
 
     visit->GetWorld().GetTime().SetScale(PreloaderDoor::kTimeOutSeconds);
     ExpectItGivesUpAndStartsAfresh();
+}
+
+TEST_F(LessonDoorOverHttp, TakesALessonStartedWhileAnotherLoadsInItsPlace)
+{
+    StartWith(Fault::Stall());
+    PreloaderDoor& door = visit->The<PreloaderDoor>();
+    ASSERT_TRUE(visit->RunUntil([&] { return door.StateText() == "Level is being loaded: 2/3..."; }, 20));
+
+    StartTheSecondCourse();
+    EXPECT_EQ(visit->Text("LessonNote/course"), "2. Starting a conversation");
+    EXPECT_EQ(visit->Text("LessonNote/lesson"), "Level 1");
+    EXPECT_EQ(visit->Text("LessonNote/mission"),
+              "MISSION: Even better than offering customers help right away, is to welcome them. Try it out!");
+    ASSERT_TRUE(visit->RunUntil([&] { return door.CanOpen(); }, 20)) << "the held bundle is not waited for";
+    EXPECT_EQ(door.StateText(), "Come in!");
+    EXPECT_EQ(visit->Text("Tv/screenSaver/hint"), "Go to the shop");
+    visit->Wait(3);
+    EXPECT_TRUE(visit->The<Player::StoreDoorHighlight>().HighlightArrow->IsActive());
+    EXPECT_FALSE(visit->The<Player::TvHighlight>().HighlightArrow->IsActive());
+    const auto cast = BundlesOfTheCast(*visit, "module2level1");
+    EXPECT_EQ(visit->GetWorld().Get<StageFramework::AssetBundlePreloader>().TotalAmountToLoad(), std::ssize(cast));
+    for (const std::string& bundle : cast)
+        EXPECT_EQ(StateOf(*visit, bundle), Engine::BundleState::Loaded) << bundle;
+    EXPECT_EQ(StateOf(*visit, "guests/hendrik_model"), Engine::BundleState::Loading);
+
+    // The round needs nothing more from the network.
+    platform.Fail("_audio_en_us.zip", Fault::Stall());
+    visit->Use("LessonDoor");
+    App::WaitForScene(visit->game, App::kLevelScene);
+    const Round round = visit->PlayRound(Manner::model);
+    EXPECT_EQ(round.lesson, "module2level1");
+    EXPECT_TRUE(round.ended);
+}
+
+TEST_F(LessonDoorOverHttp, GivesUpOnALessonStartedInPlaceOfAnotherWhenItFails)
+{
+    StartWith(Fault::Stall());
+    ASSERT_TRUE(visit->RunUntil([&] { return visit->The<PreloaderDoor>().StateText().ends_with("2/3..."); }, 20));
+    platform.Fail("johnny_model.zip", Fault::Status(404));
+    StartTheSecondCourse();
+    ExpectItGivesUpAndStartsAfresh();
+}
+
+TEST_F(LessonDoorOverHttp, GoesOnLoadingALessonStartedAgainAndOpensOnIt)
+{
+    StartWith(Fault::Stall());
+    PreloaderDoor& door = visit->The<PreloaderDoor>();
+    ASSERT_TRUE(visit->RunUntil([&] { return door.StateText() == "Level is being loaded: 2/3..."; }, 20));
+    visit->StepUpToTv();
+    visit->Click("Tv/menu/start");
+    visit->Wait(1);
+    EXPECT_EQ(door.StateText(), "Level is being loaded: 2/3...");
+    EXPECT_EQ(visit->Text("LessonNote/course"), "1. Greeting the customer");
+
+    platform.Heal();
+    ASSERT_TRUE(visit->RunUntil([&] { return door.CanOpen(); }, 20));
+    EXPECT_EQ(platform.Requests("hendrik_model.zip").size(), 1u);
+    visit->Use("LessonDoor");
+    App::WaitForScene(visit->game, App::kLevelScene);
+    EXPECT_EQ(visit->Globals().Navigator->CurrentLessonRunner->CurrentLessonId(), "module1level1");
 }
 
 TEST(BackDoor, OpensOnlyForSomeoneWhoIsLoggedIn)
