@@ -230,6 +230,7 @@ TEST_F(Loading, AnAbandonedBatchHoldsUpNothingOfTheNextEvenWhereTheyShareABundle
     auto& preloader = world.Get<AssetBundlePreloader>();
     lms.Fail("lobby.zip", Fault::Stall());
     preloader.PrepareLevel({"lobby", "store"}, services);
+    ASSERT_EQ(bundles.StateOf("store"), Engine::BundleState::Loading);
     preloader.AbandonBatch();
     preloader.PrepareLevel({"store", "tutorial"}, services);
     EXPECT_EQ(preloader.TotalAmountToLoad(), 2);

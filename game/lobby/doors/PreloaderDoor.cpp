@@ -52,24 +52,24 @@ void PreloaderDoor::OnLevelRequested()
         return;
     const std::string lessonId = navigator.CurrentLessonRunner->CurrentLessonId();
     std::pair requested{navigator.CurrentCourse->Id, lessonId};
-    // Another lesson started meanwhile takes the place of the one loading: the TV has made it the current one, and so
-    // the shop would play it. The same one started again goes on loading.
-    if (_isLoadingLevel && requested == _loaded)
-        return;
+    if (_isLoadingLevel)
+    {
+        // The same lesson started again goes on loading. Another one takes the place of the one loading: the TV has
+        // made it the current one, and so the shop would play it.
+        if (requested == _loaded)
+            return;
+        StopRoutine(_wait);
+        AbandonLoading();
+        OnRequestLockDoor();
+    }
 
     _courseTitle.SetText(navigator.CurrentCourse->Title);
     _levelTitle.SetText(lesson->Title);
     _levelDescription.SetText(lesson->IntroDescription);
     _infoNote.SetShown(true);
     SetStateText(globals.Label(FwLabel::MissionStarting));
-    std::vector<std::string> bundles = BundlesOf(lessonId);
-    if (_isLoadingLevel)
-    {
-        StopRoutine(_wait);
-        AbandonLoading();
-    }
+    GetWorld().Get<AssetBundlePreloader>().PrepareLevel(BundlesOf(lessonId), *this);
     _loaded = std::move(requested);
-    GetWorld().Get<AssetBundlePreloader>().PrepareLevel(std::move(bundles), *this);
     _wait = StartRoutine(WaitForBundles());
 }
 
