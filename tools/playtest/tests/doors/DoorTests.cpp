@@ -101,6 +101,13 @@ protected:
             20));
         visit->Click("Tv/menu/start");
     }
+    /// Answers whether the door counts all but the guest's model in.
+    [[nodiscard]] bool StartWhileTheGuestIsHeld()
+    {
+        StartWith(Fault::Stall());
+        const PreloaderDoor& door = visit->The<PreloaderDoor>();
+        return visit->RunUntil([&] { return door.StateText() == "Level is being loaded: 2/3..."; }, 20);
+    }
     void StartTheSecondCourse()
     {
         visit->StepUpToTv();
@@ -139,9 +146,8 @@ TEST_F(LessonDoorOverHttp, GivesUpOnABundleThatFails)
 
 TEST_F(LessonDoorOverHttp, CountsTheBundlesAndGivesUpOnOneThatNeverComes)
 {
-    StartWith(Fault::Stall());
+    ASSERT_TRUE(StartWhileTheGuestIsHeld());
     PreloaderDoor& door = visit->The<PreloaderDoor>();
-    EXPECT_TRUE(visit->RunUntil([&] { return door.StateText() == "Level is being loaded: 2/3..."; }, 20));
     const Engine::Color before = FrameColor(*visit, "LessonDoor");
     EXPECT_TRUE(visit->RunUntil([&] { return FrameColor(*visit, "LessonDoor") != before; }, 0.1)) << "it pulses";
 
@@ -157,9 +163,8 @@ TEST_F(LessonDoorOverHttp, CountsTheBundlesAndGivesUpOnOneThatNeverComes)
 
 TEST_F(LessonDoorOverHttp, TakesALessonStartedWhileAnotherLoadsInItsPlace)
 {
-    StartWith(Fault::Stall());
+    ASSERT_TRUE(StartWhileTheGuestIsHeld());
     PreloaderDoor& door = visit->The<PreloaderDoor>();
-    ASSERT_TRUE(visit->RunUntil([&] { return door.StateText() == "Level is being loaded: 2/3..."; }, 20));
 
     StartTheSecondCourse();
     EXPECT_EQ(visit->Text("LessonNote/course"), "2. Starting a conversation");
@@ -189,8 +194,7 @@ TEST_F(LessonDoorOverHttp, TakesALessonStartedWhileAnotherLoadsInItsPlace)
 
 TEST_F(LessonDoorOverHttp, GivesUpOnALessonStartedInPlaceOfAnotherWhenItFails)
 {
-    StartWith(Fault::Stall());
-    ASSERT_TRUE(visit->RunUntil([&] { return visit->The<PreloaderDoor>().StateText().ends_with("2/3..."); }, 20));
+    ASSERT_TRUE(StartWhileTheGuestIsHeld());
     platform.Fail("johnny_model.zip", Fault::Status(404));
     StartTheSecondCourse();
     ExpectItGivesUpAndStartsAfresh();
@@ -198,9 +202,8 @@ TEST_F(LessonDoorOverHttp, GivesUpOnALessonStartedInPlaceOfAnotherWhenItFails)
 
 TEST_F(LessonDoorOverHttp, GoesOnLoadingALessonStartedAgainAndOpensOnIt)
 {
-    StartWith(Fault::Stall());
+    ASSERT_TRUE(StartWhileTheGuestIsHeld());
     PreloaderDoor& door = visit->The<PreloaderDoor>();
-    ASSERT_TRUE(visit->RunUntil([&] { return door.StateText() == "Level is being loaded: 2/3..."; }, 20));
     // A load started afresh shows the starting text until its first count.
     std::string signOnTheRequest;
     const auto heard =
